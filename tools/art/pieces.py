@@ -25,7 +25,7 @@ TONES = {
     "green": Tones("#E6FFD0", "#94F26E", "#32C644", "#0E8A3A", "#08502A"),
     "blue": Tones("#DDF8FF", "#6FDCFF", "#1E9FF5", "#0F5FD0", "#0B3582"),
     "yellow": Tones("#FFFDE0", "#FFF480", "#FFD91F", "#F0A400", "#8F5400"),
-    "purple": Tones("#F8E0FF", "#DC9BFF", "#AE4EF5", "#7524CC", "#41107E"),
+    "purple": Tones("#F8E0FF", "#E6A8FF", "#BC5CFA", "#832CD6", "#41107E"),
     "orange": Tones("#FFEBC4", "#FFB950", "#FF8614", "#E05500", "#832C04"),
 }
 CREAM = Tones("#FFFFFF", "#FFFFFF", "#FFF6E6", "#EBC596", "#8A4E2C")
@@ -144,7 +144,8 @@ class Picture:
                   + rim(-0.6, -1.8, 0.7, tones.light, 0.55, "shaded", "bounced")
                   + rim(1.2, 2.2, 1, tones.pale, 0.8, "bounced", "lit"))
         body = fill(path, self.lit(tones)) + (self.clipped(path, pattern) if pattern else "")
-        return line(path, tones.ink, outline) + self.filtered(relief, body)
+        edge = line(path, tones.ink, outline) if outline else ""
+        return edge + self.filtered(relief, body)
 
     def gloss(self, path, opacity=0.95):
         stops = ('<stop stop-color="#FFF"/><stop offset=".35" stop-color="#FFF" stop-opacity=".85"/>'
@@ -273,7 +274,7 @@ SWEETS = {"red": strawberry, "green": wrapped_mint, "blue": cushion, "yellow": l
           "purple": iced_ring, "orange": orange_slice}
 SILHOUETTES = {
     "red": ("rotate(-10)", "M0-19C14-25 36-24 36-6C36 14 14 46 0 46C-14 46-36 14-36-6C-36-24-14-25"
-            " 0-19ZM0-29L-26-35L-10-39L0-51L10-39L26-35Z"),
+            " 0-19ZM-7-19L-27-35L-8-33L0-49L8-33L27-35L7-19Z"),
     "green": ("rotate(-42) scale(1.1)", circle(26) + "M18 0L48-21V21ZM-18 0L-48-21V21Z"),
     "blue": ("rotate(7) scale(.92)", CUSHION),
     "yellow": ("translate(0 3) scale(1.1)", STAR),
@@ -294,7 +295,7 @@ BOLT = "M5-24L-14 4H-3L-7 24L14-6H3Z"
 
 
 def aura(p, path, tones):
-    return p.blurred(1.8, line(path, tones.pale, 10, 0.95))
+    return p.blurred(1.5, line(path, tones.light, 9, 0.95))
 
 
 def simple_bomb(p, colour):
@@ -307,38 +308,40 @@ def simple_bomb(p, colour):
                p.plump(cap, GOLD, depth=0.5, outline=4)),
         p.plump(circle(33), t), p.ball_gloss(34),
         fill(star(10, 25, 18, 1.5), t.ink, 0.55), emblem(colour, 0.34),
-        placed("translate(37 -39)", p.blurred(2, fill(circle(10), "#FFD23F")),
+        placed("translate(37 -41)", p.blurred(2, fill(circle(10), "#FFD23F")),
                outlined(star(7, 13, 6, 1), "#FFE14D", "#F2661B", 2.4), fill(circle(4), "#FFF")))
 
 
 def arrows(p, colour, directions, head_width, head_start, shaft):
-    """Arrows from a medallion towards each of `directions`, in degrees clockwise from the top."""
+    """A ball with arrows towards each of `directions`, in degrees clockwise from the top."""
     t = TONES[colour]
     arm = [(-shaft, -shaft), (-shaft, -head_start), (-head_width, -head_start), (0, -48),
            (head_width, -head_start), (shaft, -head_start)]
-    corners, marks = [], ""
+    corners, tips = [], ""
     for direction in directions:
         cos, sin = math.cos(math.radians(direction)), math.sin(math.radians(direction))
         corners += [(x * cos - y * sin, x * sin + y * cos) for x, y in arm]
-        reach = head_width * 0.36
-        marks += placed(f"rotate({direction})",
-                        line(f"M{xy((-reach, reach - 38))}L0-38L{xy((reach, reach - 38))}", "#FFF", 4))
-    shape = rounded(corners, 1, 1.5, 6, 6, 6, 1.5)
-    return (aura(p, shape, t) + p.plump(shape, t, depth=0.6) + marks
-            + p.plump(circle(19.5), t, depth=0.6, outline=3.6) + line(circle(18), t.pale, 2.4)
-            + emblem(colour, 0.29))
+        half, base = head_width * 0.5, -head_start - head_width * 0.2
+        tip = rounded([(-half, base), (0, base - half * 0.95), (half, base)], 2.5)
+        tips += placed(f"rotate({direction})", outlined(tip, "#FFFDF4", t.shade, 2))
+    corner = head_width * 0.27
+    shape = rounded(corners, 0.5, 1, corner, 8, corner, 1)
+    ball = 21 if len(directions) == 2 else 16.5
+    return (aura(p, shape, t) + p.plump(shape, t, depth=0.6, outline=4) + tips
+            + line(circle(ball), t.shade, 3) + p.plump(circle(ball), t, depth=0.7, outline=0)
+            + p.ball_gloss(ball + 1) + emblem(colour, ball / 80))
 
 
 def cross_bomb(p, colour):
-    return arrows(p, colour, (0, 90, 180, 270), 22, 25, 11)
+    return arrows(p, colour, (0, 90, 180, 270), 17.5, 26, 7)
 
 
 def h_line_bomb(p, colour):
-    return arrows(p, colour, (90, 270), 32, 19, 15)
+    return arrows(p, colour, (90, 270), 36, 17, 14)
 
 
 def v_line_bomb(p, colour):
-    return arrows(p, colour, (0, 180), 32, 19, 15)
+    return arrows(p, colour, (0, 180), 36, 17, 14)
 
 
 def pinwheel(radius):
@@ -437,22 +440,25 @@ def stone(p):
 
 
 def sugar(p):
-    t = Tones("#FFFFFF", "#FFFFFF", "#FFF4FA", "#D9B5E6", "#93508F")
-    cube = rounded([(0, -38), (36, -21), (36, 22), (0, 41), (-36, 22), (-36, -21)], 7)
-    faces = (fill("M0-3L38-22V24L0 44Z", "#E3C8F2") + fill("M0-3L-38-22V24L0 44Z", "#FCEAF5")
-             + fill("M0-3L38-22L0-40L-38-22Z", "#FFF") + line("M-34-20L0-3L34-20M0-3V38", "#FFF", 3))
-    grains = "".join(
-        fill(rounded([(x, y - 2), (x + 2, y), (x, y + 2), (x - 2, y)], 0.4),
-             "#FFF" if x > 0 else "#E3BEE0")
-        for x, y in ((-29, -7), (-7, 6), (-28, 16), (-8, 27), (7, 8), (29, -7), (28, 15), (8, 27)))
-    ribbon = "M-18 32V-12L18-30M18 32V-12L-18-30"
-    faces += grains + line(ribbon, GOLD.shade, 8.4) + line(ribbon, GOLD.body, 5.6)
-    pink = Tones("#FFE0EC", "#FF9CC0", "#F2588F", "#C42E6C", "#7D1646")
-    bow = "M0-24C-8-44-27-42-24-29C-22-19-9-20 0-24C9-20 22-19 24-29C27-42 8-44 0-24Z"
+    """A crowned sugar lump."""
+    t = Tones("#FFFFFF", "#FFFFFF", "#FFF4FA", "#C9BCEE", "#7660B0")
+    cube = rounded([(0, -31), (37, -17), (36, 25), (0, 44), (-36, 25), (-37, -17)], 8)
+    faces = p.blurred(0.8, fill("M0 0L40-18V26L0 48Z", "#D5CDF6")
+                      + fill("M0 0L-40-18V26L0 48Z", "#F7EEFC") + fill("M0 0L40-18L0-36L-40-18Z", "#FFF")
+                      + line("M-34-15L0 0L34-15M0 0V40", "#FFF", 3.4))
+    for i in range(1, 48):
+        x, y = polar(6 * math.sqrt(i), i * 137.5)  # The golden angle scatters the grains evenly.
+        size = 1.3 + i % 3 * 0.6
+        grain = "M" + "L".join(xy((x + dx, y + 8 + dy))
+                               for dx, dy in (polar(size, i * 20 + a) for a in range(0, 360, 90)))
+        faces += fill(grain + "Z", "#FFF" if x > 0 and y > -8 - x / 2 else "#DCCDF2")
+    crown = "M-16-17L-22-37L-9-29L0-41L9-29L22-37L16-17Q0-10-16-17Z"
+    pearls = "".join(outlined(circle(3, x, y), GOLD.light, GOLD.ink)
+                     for x, y in ((-22, -38), (0, -42), (22, -38)))
     return (aura(p, cube, GOLD) + p.plump(cube, t, faces, depth=0.4, outline=4)
-            + p.plump(bow, pink, depth=0.4, outline=3.4)
-            + p.plump(circle(5, 0, -25), pink, depth=0.3, outline=3)
-            + twinkle(37, -28, 11) + twinkle(-37, 28, 9))
+            + p.plump(crown, GOLD, depth=0.4, outline=3.4) + pearls
+            + outlined(circle(3.6, 0, -22), "#F2588F", GOLD.ink, 2)
+            + twinkle(37, -24, 11) + twinkle(-36, 30, 10) + twinkle(17, 15, 8))
 
 
 POWER_UPS = {"simple_bomb": simple_bomb, "cross_bomb": cross_bomb, "h_line_bomb": h_line_bomb,
