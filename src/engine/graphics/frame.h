@@ -1,0 +1,19 @@
+// Turns the scene, as it stands, into a draw list.
+#pragma once
+
+#include <vector>
+
+#include "platform/draw_list.h"
+
+namespace lollimar {
+
+class View;
+
+// Reuses the list's memory.
+void DrawScene(platform::DrawList& frame);
+platform::PicturePtr CaptureScreen();
+
+// The live cameras and canvases, lowest first.
+std::vector<View*> ViewsByDepth();
+
+}  // namespace lollimar
