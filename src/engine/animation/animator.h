@@ -53,6 +53,7 @@ class Animator : public Component {
 
   const ClipPtr& ClipNamed(std::string_view name) const;
   Object& Target(const AnimationClip::Track& track) const;
+  void Release();
   void Pose();
   void CallEvents(const AnimationClip& clip, float from, float to);
 

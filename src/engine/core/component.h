@@ -61,7 +61,6 @@ class Component : public Tracked {
   std::vector<RunningRoutine> routines_;
   bool enabled_ = true;
   bool created_ = false;
-  bool started_ = false;
   bool live_ = false;
   bool ended_ = false;
   bool updates_ = true;

@@ -14,9 +14,11 @@ class View : public Component {
  public:
   int depth = 0;  // views are drawn from the lowest up
 
+  // Follows the screen's size. Called on creation, and before each step and frame.
+  virtual void Fit() {}
+
  private:
-  void OnEnable() final;
-  void OnDisable() final;
+  void OnCreate() final;
 };
 
 class Camera : public View {

@@ -15,5 +15,7 @@ platform::PicturePtr CaptureScreen();
 
 // The live cameras and canvases, lowest first.
 std::vector<View*> ViewsByDepth();
+// Makes the live canvases follow the screen's size.
+void FitCanvases();
 
 }  // namespace lollimar

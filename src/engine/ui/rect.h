@@ -53,8 +53,7 @@ class Canvas : public View {
 
   // Pixels to an interface unit.
   float Scale() const;
-  // Follows the screen. The scene calls this before each step and frame.
-  void Fit();
+  void Fit() override;
 };
 
 // Lines up the active children, at their own sizes, around the centre of its rectangle.

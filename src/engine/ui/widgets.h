@@ -41,7 +41,6 @@ class Button : public PointerHandler {
   void Click();
 
   void OnPress(Vec2 point) override;
-  void OnDrag(Vec2 point) override;
   void OnRelease(Vec2 point) override;
 
  protected:
