@@ -37,6 +37,14 @@ struct DrawPicture {
   bool operator==(const DrawPicture&) const = default;
 };
 
+// A blend of two colours, from the bottom up or from left to right.
+struct ColorRamp {
+  Color from;
+  Color to;
+  bool horizontal = false;
+  bool operator==(const ColorRamp&) const = default;
+};
+
 // Text, centred vertically in its box and set smaller when it would not fit.
 struct DrawText {
   std::string text;  // UTF-8, in reading order
@@ -46,6 +54,7 @@ struct DrawText {
   TextAlign align = TextAlign::Center;
   bool wrap = false;
   Color color;
+  std::optional<ColorRamp> ramp;  // across the letters, in place of `color`
   Color outline = kTransparent;
   float outlineWidth = 0;
   float opacity = 1;

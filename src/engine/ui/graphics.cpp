@@ -36,6 +36,7 @@ void Text::Draw(const Painter& painter) const {
                 .align = align,
                 .wrap = wrap,
                 .color = color.WithAlpha(1),
+                .ramp = ramp,
                 .outline = outline,
                 .outlineWidth = outlineWidth,
                 .opacity = color.a},

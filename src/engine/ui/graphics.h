@@ -40,6 +40,7 @@ class Text : public Graphic {
   FontWeight weight = FontWeight::Bold;
   TextAlign align = TextAlign::Center;
   bool wrap = false;
+  std::optional<platform::ColorRamp> ramp;  // across the letters, in place of `color`
   Color outline = kTransparent;
   float outlineWidth = 0;
 

@@ -1,0 +1,48 @@
+// What the boosters' buttons share: the item they stand for, its count, and the info popup that
+// the first tap brings up.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/graphics/sprite.h"
+
+namespace lollimar {
+
+class Image;
+class Text;
+
+// The info popup.
+class BoosterInfo : public Component {
+ public:
+  std::string boosterItemId;
+  Handle<Text> boosterTitle;
+  Handle<Text> boosterDescription;
+  Handle<Image> boosterImage;
+
+  void ButtonOKClicked() const;
+};
+
+// Sits beside a Button.
+class BoosterOffer : public Component {
+ public:
+  std::string boosterItemId;
+  Handle<BoosterInfo> BoostersInfo;
+  Sprite BoostersInfoImage;
+
+ protected:
+  void OnCreate() override;
+
+  virtual void OnClick() = 0;
+  // Follows the info popup's OK, when the popup was about this booster.
+  virtual Routine AfterInfo() = 0;
+
+  bool InfoWasShown() const;
+  void ShowInfo() const;
+  void OpenMarket(const std::string& originOfCall = {}) const;
+
+ private:
+  void OnBoostersInfoOKClicked(const std::string& p_boosterItemId);
+};
+
+}  // namespace lollimar
