@@ -1,0 +1,41 @@
+// The small components around the level map.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace lollimar {
+
+class Text;
+
+// The start button of a level's popup.
+class StarLevelButton : public Component {
+ public:
+  void OnClick();
+};
+
+// Shows one object along with another, once the player is past the first level.
+class LevelListUIButtonManager : public Component {
+ public:
+  Handle<Object> followed;
+  Handle<Object> follower;
+
+  void DisableEnableGO();
+
+ private:
+  void OnCreate() override;
+};
+
+// The text at the top of the map, for a player who has reached the last level.
+class MoreLevelsComing : public Component {
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+
+  Handle<Text> text_;
+  int levelsCount = 0;
+};
+
+// Marks the part of a level button that only a locked level shows.
+class LevelButtonLocker : public Component {};
+
+}  // namespace lollimar
