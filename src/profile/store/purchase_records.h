@@ -1,0 +1,42 @@
+// Coin purchases as the server client collects them for its statistics upload.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/data/date_time.h"
+
+namespace lollimar {
+
+// All purchases of one good.
+struct PurchasedItems {
+  PurchasedItems() = default;
+  PurchasedItems(std::string name, int count, int version, std::string package,
+                 std::string originPage)
+      : itemName(std::move(name)),
+        numberOfPurchasedItems(count),
+        latestPurchaseVersion(version),
+        packages{std::move(package)},
+        originPageOfPurchase{std::move(originPage)} {}
+
+  std::string itemName;
+  int numberOfPurchasedItems = 0;
+  int latestPurchaseVersion = 0;
+  Instant latestPurchaseDate = UtcNow();
+  std::vector<std::string> packages;  // one for each purchase: "x9"
+  std::vector<std::string> originPageOfPurchase;
+};
+
+struct PurchasedItemsList {
+  std::vector<lollimar::PurchasedItems> PurchasedItems;
+};
+
+struct PurchasedBoostersList {
+  struct BoosterItem {
+    std::string boosterName;
+    int purchasedNumber = 0;
+  };
+  std::vector<BoosterItem> BoosterItems;
+};
+
+}  // namespace lollimar
