@@ -1,0 +1,29 @@
+// Reads level files (docs/level-format.md). Every fault is a DataError naming file and member.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board/levels/level_profile.h"
+
+namespace lollimar {
+
+class Json;
+
+// What a level may put in its cells.
+struct LevelVocabulary {
+  std::set<std::string> pieces;
+  std::map<std::string, int> blockers;  // each with its number of levels
+};
+
+LevelProfile ReadLevel(const Json& file, const LevelVocabulary& vocabulary);
+
+// The folder's files in the order of their names. `firstLevel`, when set, stands in for the first.
+std::vector<LevelProfile> ReadLevels(const std::filesystem::path& folder,
+                                     const std::filesystem::path& firstLevel,
+                                     const LevelVocabulary& vocabulary);
+
+}  // namespace lollimar
