@@ -1,0 +1,17 @@
+// The builders of the scene, one to a page or family. LoadGameScene gives their order.
+#pragma once
+
+namespace lollimar {
+
+class Stage;
+
+// Managers.
+void AddShellManagers(Stage& stage);
+
+// Templates.
+
+// Pages.
+void AddMapPage(Stage& stage);
+void AddSettingsPage(Stage& stage);
+
+}  // namespace lollimar

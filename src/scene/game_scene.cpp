@@ -1,0 +1,27 @@
+#include "scene/game_scene.h"
+
+#include "scene/builders.h"
+#include "scene/stage.h"
+#include "shell/screens/page_names.h"
+
+namespace lollimar {
+
+// Components are created and started in this order, and within a tier later panels lie on top.
+void LoadGameScene(Scene& scene, const SceneSetup& setup) {
+  scene.Load([&] {
+    Stage stage(scene, setup);
+
+    // Managers.
+    AddShellManagers(stage);
+
+    // Templates.
+
+    // Pages.
+    AddMapPage(stage);
+    AddSettingsPage(stage);
+
+    stage.Finish(Pages::kLevelList);
+  });
+}
+
+}  // namespace lollimar

@@ -1,0 +1,45 @@
+#include "shell/screens/resizers.h"
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/services/screen.h"
+#include "engine/ui/rect.h"
+#include "shell/device/xaqobject.h"
+#include "shell/screens/ui_assistant.h"
+
+namespace lollimar {
+
+void UICanvasRresizer::OnUpdate() {
+  const Vec2 size = Screen::Size();
+  if (std::exchange(screenSize_, size) == size) return;
+  auto& canvas = object().Require<Canvas>();
+  canvas.matchWidthOrHeight = size.x > size.y ? 1 : 0.5F;
+  canvas.Fit();
+}
+
+// A desktop window can change shape while the popup is open.
+void PopupResizer::OnCreate() {
+  UIAssistant::onScreenResize.Subscribe(this, [this] {
+    if (live()) Resize();
+  });
+}
+
+void PopupResizer::Resize() {
+  if (!rootCanvas) return Log::Error("You must assign a the rootCanvas!");
+  const Vec2 canvas = rootCanvas->size();
+  const bool portrait =
+      canvas.y > canvas.x || XAQOBJECT::currentDeviceOrientation() == QDeviceOrientation::Square;
+  const auto share = [](int percentage, double side, int largest) {
+    return std::min(FloorToInt(percentage * side / 100), largest);
+  };
+  object().rect()->sizeDelta = {
+      share(portrait ? PortraitWidthPercentage : LandscapeWidthPercentage, canvas.x, maxWidth),
+      share(portrait ? PortraitHightPercentage : LandscapeHightPercentage, canvas.y, maxHeight)};
+
+  if (Rect* list = ScrollViewRectTransform) {
+    const float top = Screen::Height() > Screen::Width() ? 5 : 0;
+    list->SetOffsets(list->offsetMin(), {list->offsetMax().x, top});
+  }
+}
+
+}  // namespace lollimar

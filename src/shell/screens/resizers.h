@@ -1,0 +1,37 @@
+// Components that size the canvas and its popups to the shape of the screen.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace lollimar {
+
+class Rect;
+
+// Beside a Canvas: a wide screen is matched by its height, any other by both sides.
+class UICanvasRresizer : public Component {
+  void OnCreate() override { OnUpdate(); }
+  void OnUpdate() override;
+
+  Vec2 screenSize_{0, 0};
+};
+
+// Gives a popup a share of the canvas, up to a largest size.
+class PopupResizer : public Component {
+ public:
+  Handle<Rect> rootCanvas;
+  Handle<Rect> ScrollViewRectTransform;  // optional
+  int PortraitHightPercentage = 92;
+  int LandscapeHightPercentage = 90;
+  int PortraitWidthPercentage = 92;
+  int LandscapeWidthPercentage = 90;
+  int maxWidth = 430;
+  int maxHeight = 628;
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override { Resize(); }
+  void Resize();
+};
+
+}  // namespace lollimar
