@@ -9,6 +9,7 @@ class Stage;
 void AddShellManagers(Stage& stage);
 
 // Templates.
+void AddPowerupTemplates(Stage& stage);
 
 // Pages.
 void AddMapPage(Stage& stage);

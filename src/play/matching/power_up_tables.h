@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/grid/pair.h"
+#include "board/grid/utils.h"
 
 namespace lollimar {
 
