@@ -1,0 +1,94 @@
+#include "app/back_ends.h"
+
+#include "app/device_profiles.h"
+#include "app/installation.h"
+#include "desktop/sdl/sdl_backends.h"
+#include "desktop/system_clock.h"
+#include "desktop/system_device.h"
+#include "engine/core/services.h"
+#include "engine/services/localization.h"
+#include "engine/services/preferences.h"
+#include "standins/analytics.h"
+#include "standins/headless.h"
+#include "standins/headless_device.h"
+#include "standins/reachability.h"
+
+namespace lollimar {
+namespace {
+
+using std::make_shared;
+using std::shared_ptr;
+
+template <class Interface, class StandIn, class... Args>
+StandIn& ProvideStandIn(Services& services, Args&&... args) {
+  return services.Provide<Interface, StandIn>(make_shared<StandIn>(std::forward<Args>(args)...));
+}
+
+void ProvideStorage(Services& services, const Storage& storage) {
+  services.Provide<platform::Files>(storage.files);
+  services.Provide<platform::PreferenceStore>(storage.preferences);
+  services.Provide<Preferences>(make_shared<Preferences>(*storage.preferences));
+}
+
+void ProvideContent(Services& services) {
+  const std::string& language = services.Get<platform::Device>().facts().language;
+  services.Provide<Localization>(
+      make_shared<Localization>(ShippedDataFolder() / "locale", language));
+  services.Provide<platform::Pictures>(shared_ptr(desktop::MakePictures()));
+  services.Provide<platform::Typesetter>(shared_ptr(desktop::MakeTypesetter()));
+}
+
+void ProvideNetwork(Services& services, const Options& /*options*/) {
+  ProvideStandIn<platform::Reachability, AssumedReachability>(services);
+}
+
+void ProvideAnalytics(Services& services) {
+  ProvideStandIn<platform::Analytics, LoggedAnalytics>(services);
+  ProvideStandIn<platform::StandardAnalytics, LoggedStandardAnalytics>(services);
+}
+
+// What is the same with a window and without. The clock, device, display, input and sound are
+// already there, and each of these may use those before it.
+void ProvideSharedServices(Services& services, const Options& options, const Storage& storage) {
+  ProvideStorage(services, storage);
+  ProvideContent(services);
+  ProvideNetwork(services, options);
+  ProvideAnalytics(services);
+}
+
+}  // namespace
+
+void ProvideWindowedServices(Services& services, const Options& options, const Storage& storage) {
+  services.Provide<platform::Clock>(make_shared<desktop::SystemClock>());
+  const auto& device = services.Provide<platform::Device>(
+      make_shared<desktop::SystemDevice>(DeviceProfile(options, desktop::ReadMachineFacts())));
+
+  const WindowSize size = options.size.value_or(WindowSize());
+  const shared_ptr window = desktop::OpenWindow({.title = device.facts().productName,
+                                                 .width = size.width,
+                                                 .height = size.height,
+                                                 .fitToScreen = !options.size});
+  services.Provide<platform::Display>(shared_ptr<platform::Display>(window, &window->display()));
+  services.Provide<platform::InputSource>(
+      shared_ptr<platform::InputSource>(window, &window->input()));
+  services.Provide<platform::AudioOutput>(shared_ptr(desktop::MakeAudioOutput()));
+
+  ProvideSharedServices(services, options, storage);
+}
+
+void ProvideHeadlessServices(Services& services, const Options& options, const Storage& storage,
+                             platform::DeviceFacts machine, shared_ptr<VirtualClock> clock) {
+  services.Provide<platform::Clock, VirtualClock>(std::move(clock));
+  ProvideStandIn<platform::Device, HeadlessDevice>(services,
+                                                   DeviceProfile(options, std::move(machine)));
+
+  const WindowSize size = options.size.value_or(WindowSize());
+  services.Provide<platform::Display, desktop::OffscreenDisplay>(
+      shared_ptr(desktop::MakeOffscreenDisplay(size.width, size.height)));
+  ProvideStandIn<platform::InputSource, ScriptedInput>(services);
+  ProvideStandIn<platform::AudioOutput, SilentAudio>(services);
+
+  ProvideSharedServices(services, options, storage);
+}
+
+}  // namespace lollimar

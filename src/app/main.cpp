@@ -1,0 +1,43 @@
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "app/back_ends.h"
+#include "app/command_line.h"
+#include "app/frame_loop.h"
+#include "app/installation.h"
+#include "desktop/data_folder.h"
+#include "engine/core/scene.h"
+#include "engine/core/services.h"
+#include "scene/game_scene.h"
+
+namespace lollimar {
+namespace {
+
+constexpr const char* kProgramName = "lollimar";
+
+void Play(const Options& options) {
+  const Storage storage =
+      Storage::InFolder(options.dataDir.empty() ? desktop::DefaultDataFolder() : options.dataDir);
+  Services services;
+  ProvideWindowedServices(services, options, storage);
+
+  Scene scene(services, std::random_device()());
+  LoadGameScene(scene, {.dataFolder = ShippedDataFolder()});
+  RunFrameLoop(scene, [](double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  });
+}
+
+}  // namespace
+}  // namespace lollimar
+
+int main(int argc, char** argv) {
+  using namespace lollimar;
+  return RunProgram(kProgramName, [&] {
+    const auto options =
+        ReadCommandLine(argc, argv, kProgramName, "Lollimar Story, a match-three puzzle game");
+    if (options) Play(*options);
+    return EXIT_SUCCESS;
+  });
+}

@@ -1,0 +1,172 @@
+#include "desktop/sqlite_preference_store.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+
+namespace lollimar::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::PreferenceValue;
+
+// In the order of PreferenceValue's alternatives.
+constexpr std::array<std::string_view, 4> kTypeNames{"int", "float", "bool", "string"};
+
+// With a write-ahead log a commit is safe from the end of the process without making the frame wait
+// for the disk. Exclusive locking spares the log's shared-memory file.
+constexpr const char* kSetUp = R"(
+    PRAGMA locking_mode = EXCLUSIVE;
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type TEXT NOT NULL, value)
+        WITHOUT ROWID;)";
+
+// The file is not a save, or no longer one; as opposed to a disk that will not serve it just now.
+struct Damaged : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+void Check(sqlite3* database, int result) {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+    throw Damaged(sqlite3_errmsg(database));
+  }
+  throw std::runtime_error(sqlite3_errmsg(database));
+}
+
+void Execute(sqlite3* database, const char* sql) {
+  Check(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+class Statement {
+ public:
+  Statement(sqlite3* database, const char* sql) : database_(database) {
+    Check(database_, sqlite3_prepare_v2(database_, sql, -1, &statement_, nullptr));
+  }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(statement_); }
+
+  template <class... Values>
+  void Run(const Values&... values) {
+    int parameter = 0;
+    (Check(database_, Bind(++parameter, values)), ...);
+    NextRow();
+    sqlite3_reset(statement_);
+  }
+
+  bool NextRow() {
+    const int result = sqlite3_step(statement_);
+    Check(database_, result);
+    return result == SQLITE_ROW;
+  }
+  int Int(int column) const { return sqlite3_column_int(statement_, column); }
+  double Double(int column) const { return sqlite3_column_double(statement_, column); }
+  std::string Text(int column) const {
+    const auto* text = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+    if (text == nullptr) return {};
+    return {text, text + sqlite3_column_bytes(statement_, column)};
+  }
+
+ private:
+  int Bind(int parameter, int value) { return sqlite3_bind_int(statement_, parameter, value); }
+  int Bind(int parameter, float value) { return sqlite3_bind_double(statement_, parameter, value); }
+  int Bind(int parameter, std::string_view text) {
+    return sqlite3_bind_text64(statement_, parameter, text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+  }
+
+  sqlite3* database_;
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+PreferenceValue ReadValue(const Statement& row, const std::string& type, int column) {
+  if (type == "int") return row.Int(column);
+  if (type == "float") return static_cast<float>(row.Double(column));
+  if (type == "bool") return row.Int(column) != 0;
+  if (type == "string") return row.Text(column);
+  throw Damaged("a value is of no known type");
+}
+
+// Moves the file, and its log if it has one, to a name that is not taken.
+fs::path SetAside(const fs::path& file) {
+  fs::path aside;
+  int number = 0;
+  do {
+    aside = fmt::format("{}.damaged-{}", file.string(), ++number);
+  } while (fs::exists(aside));
+  fs::rename(file, aside);
+  const fs::path log = file.string() + "-wal";
+  if (fs::exists(log)) fs::rename(log, aside.string() + "-wal");
+  return aside;
+}
+
+}  // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& file)
+    : database_(nullptr, sqlite3_close) {
+  try {
+    try {
+      Open(file);
+    } catch (const Damaged& damage) {
+      database_.reset();
+      Log::Warning("The preferences file is damaged ({}) and was set aside as {}", damage.what(),
+                   SetAside(file).string());
+      Open(file);
+    }
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), error.what()));
+  }
+}
+
+void SqlitePreferenceStore::Open(const fs::path& file) {
+  sqlite3* database = nullptr;
+  const int opened = sqlite3_open(file.c_str(), &database);
+  database_.reset(database);
+  Check(database, opened);
+  if (sqlite3_db_readonly(database, "main") == 1) throw std::runtime_error("it is read-only");
+
+  // Closing folds the log into the file, which must not happen to one that proves damaged.
+  sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  Execute(database, kSetUp);
+  Statement check(database, "PRAGMA integrity_check(1)");
+  if (!check.NextRow() || check.Text(0) != "ok") throw Damaged("it fails its integrity check");
+  SqlitePreferenceStore::Load();
+  sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+platform::PreferenceValues SqlitePreferenceStore::Load() {
+  platform::PreferenceValues values;
+  Statement rows(database_.get(), "SELECT key, type, value FROM preferences");
+  while (rows.NextRow()) values.emplace(rows.Text(0), ReadValue(rows, rows.Text(1), 2));
+  return values;
+}
+
+void SqlitePreferenceStore::Commit(const platform::PreferenceChanges& changes) {
+  sqlite3* database = database_.get();
+  Statement store(database, "REPLACE INTO preferences (key, type, value) VALUES (?, ?, ?)");
+  Statement erase(database, "DELETE FROM preferences WHERE key = ?");
+  Execute(database, "BEGIN");
+  try {
+    for (const auto& change : changes) {
+      const std::string& key = change.first;
+      if (change.second) {
+        const std::string_view type = kTypeNames.at(change.second->index());
+        std::visit([&](const auto& value) { store.Run(key, type, value); }, *change.second);
+      } else {
+        erase.Run(key);
+      }
+    }
+    Execute(database, "COMMIT");
+  } catch (...) {
+    // Fails harmlessly when SQLite has already rolled back by itself.
+    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+}  // namespace lollimar::desktop
