@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 
 #include "app/installation.h"
@@ -86,6 +87,8 @@ std::string ReadAccessKey() {
 }  // namespace
 
 int RunProgram(const char* name, const std::function<int()>& body) {
+  // A write beyond the user's file size limit then fails as one to a full disk does.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     return body();
   } catch (const std::exception& error) {

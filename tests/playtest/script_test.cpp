@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "app/installation.h"
+#include "engine/core/scene.h"
+#include "engine/data/strings.h"
+#include "engine/services/screen.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/widgets.h"
+#include "support/journey.h"
+#include "support/process.h"
+
+namespace lollimar {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(PlaytestProgram, AnswersEveryLineAndGoesOnAfterABadOne) {
+  const playtest::TemporaryFolder folder;
+  const std::string shot = folder.path() / "a shot.png";
+  const std::pair<std::string, std::string> dialogue[] = {
+      {"settle", R"({"ok":true})"},
+      {"dance", R"({"ok":false,"error":"unknown command dance"})"},
+      {"wait", "usage: wait SECONDS"},
+      {"wait 1 2", "usage: wait SECONDS"},
+      {"wait nan", "expected a number"},
+      {"focus maybe", "expected one of on, off"},
+      {"resize 0x0", "expected a size"},
+      {"tap Nothing", "no button Nothing"},
+      {"shot /dev/null/shot.png", "cannot write"},
+      {"pref Nothing", R"({"ok":true,"value":null})"},
+      {"resize 960x540", R"({"ok":true})"},
+      {"wait 0.5", R"({"ok":true})"},
+      {"tap Settings", R"({"ok":true})"},
+      {"settle", R"({"ok":true})"},
+      {"state", R"("page":"Settings")"},
+      {"shot " + shot, R"({"ok":true})"},
+  };
+  std::string script = "\n";
+  for (const auto& [command, answer] : dialogue) script += command + "\n";
+
+  Process playtest({ProgramFolder() / "playtest", "script", "--seed", "3"}, script);
+  EXPECT_EQ(playtest.Wait(), 0) << playtest.errors();
+  const std::vector<std::string> answers = Split(Trim(playtest.output()), '\n');
+  ASSERT_EQ(answers.size(), std::size(dialogue));
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    EXPECT_THAT(answers[i], HasSubstr(dialogue[i].second)) << dialogue[i].first;
+  }
+  EXPECT_TRUE(ReadFile(shot).starts_with("\x89PNG"));
+}
+
+using Playtest = Journey;
+
+TEST_F(Playtest, ACoveredButtonIsNeitherListedNorTapped) {
+  Start();
+  ASSERT_THAT(Buttons(), testing::Contains("Settings"));
+  game().scene().Instantiate("Cover", [](Object& cover) {
+    cover.Add<Rect>();
+    cover.Add<Canvas>().depth = 1000;
+    cover.Add<Button>();
+  });
+  Settle();
+  EXPECT_THAT(Buttons(), testing::ElementsAre("Cover"));
+  EXPECT_THROW(Tap("Settings"), playtest::Failure);
+}
+
+TEST_F(Playtest, TheGameStartsAsEveryPlatform) {
+  using platform::RuntimePlatform;
+  const std::pair<Platform, RuntimePlatform> cases[] = {
+      {Platform::Linux, RuntimePlatform::LinuxPlayer},
+      {Platform::Android, RuntimePlatform::Android},
+      {Platform::IOS, RuntimePlatform::IOS},
+      {Platform::WindowsStore, RuntimePlatform::WSAPlayerX64},
+  };
+  for (const auto& [chosen, reported] : cases) {
+    setup.options.platform = chosen;
+    Start();
+    EXPECT_TRUE(RunsOn(reported));
+    EXPECT_FALSE(Buttons().empty());
+  }
+}
+
+}  // namespace
+}  // namespace lollimar
