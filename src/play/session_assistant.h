@@ -43,6 +43,7 @@ struct AttemptState {
   bool MinimumLevelTargetIsReached = false;   // the level can no longer be lost to its limit
   bool LevelCompleteTargetIsReached = false;  // the win sequence has begun
   bool outOfLimit = false;
+  bool targetMetAtEnd = false;  // kept for the loss page, which outlasts the field
   bool targetRoutineIsOver = false;
   bool limitationRoutineIsOver = false;
 
@@ -126,10 +127,16 @@ class SessionAssistant : public Component, public AttemptState {
   Routine WaitUntilIdle(float seconds) const;
   void EventCounter(bool isMatch);
   void SetSpecifiedChipInField(const std::string& chipType, bool isInField);
+
+  // The limit and the target (session/limits.cpp).
   int GetMovesCount() const { return movesCount; }
   // The share of the level's limit that is left.
   float GetResource() const;
   bool LimitUsedUp() const;
+  // The score aside.
+  bool TargetIsMet() const;
+  // Moves on a level limited by moves, otherwise seconds.
+  int LevelStepsCountToTarget() const;
 
   // The watchdog (session/watchdog.cpp). A long effect that neither scores nor moves pieces calls
   // this as it goes, so as not to be taken for a hang.
@@ -148,7 +155,6 @@ class SessionAssistant : public Component, public AttemptState {
   void interstitialVideoAdCompleted(bool completed, bool clicked);
 
   // Winning and losing (session/outcome.cpp).
-  Routine YouWin();
   void ShowLosePopup();
   void ShowYouWinPopup();
   // Whether the player has finished their newest level at any time in this run.
@@ -156,8 +162,6 @@ class SessionAssistant : public Component, public AttemptState {
   void SetLastLevelPlayed();
   void IncrementPlayedCount();
   void AddLevelUsedBooster(const std::string& boosterName, int value);
-  // Moves on a level limited by moves, otherwise seconds.
-  int LevelStepsCountToTarget() const;
 
   // Leaving (session/leaving.cpp). Quit also serves the end pages' way back to the map.
   void QuitLevel(const std::string& originOfCall);
@@ -196,18 +200,17 @@ class SessionAssistant : public Component, public AttemptState {
 
  private:
   // How far the free continue's video has got.
-  enum class Video { None, Requested, Playing };
+  enum class Video { None, Requested, Playing, Overdue };
 
   void OnCreate() override;
   void OnUpdate() override;
   void OnFocus(bool focused) override;
   void OnPause(bool paused) override;
 
-  void PrepareTarget(FieldTarget target);
-  Routine Pausing();
   // Stops play and the attempt's routines. False when the attempt had already ended.
   bool CloseAttempt();
   static int GameSeconds();
+  static bool Showing(std::string_view page);
   // Page changes are ignored while a panel animates; this one waits for its turn.
   static Routine ShowPageWhenFree(std::string page);
   static Routine PanelsAtRest();
@@ -216,41 +219,48 @@ class SessionAssistant : public Component, public AttemptState {
   Routine MovesLimitation();
   Routine TimeLimitation();
   Routine RunningOut();
+  Routine EndingLimitation();
+  void PrepareTarget(FieldTarget target);
   Routine TargetSession();
-  bool TargetIsMet() const;
   void WatchTarget();
   void RecordStepsToTarget();
 
   // session/level_end.cpp
   Routine BaseSession();
+  Routine AnnouncingTarget();
   Routine BurnLastMovesToPowerups();
   Routine CollapseAllPowerups();
 
-  // session/watchdog.cpp
+  // session/watchdog.cpp, session/weeds.cpp
   Routine AntifreezeRoutine();
+  Routine IllnessRoutine();
 
   // session/continues.cpp
-  Routine Offering(float delaySeconds);
+  void ListenForContinues();
+  Routine Offering();
+  Routine OfferingAfter(float seconds);
+  void GiveUpOnVideo();
   Routine ExplainingSkippedVideo();
   void GrantContinue(const std::string& boosterName);
   void UpdateContinuePrice();
 
   // session/outcome.cpp, session/leaving.cpp
+  Routine YouWin();
   Routine Losing();
+  void LeaveForLevel(int level);
   void Abandon();
   Routine QuitCoroutine();
   Routine PlayLevelRoutine(int level);
 
   // matching/
   Routine Swapping(Handle<Chip> a, Handle<Chip> b, bool onlyForMatching);
+  Routine Combining(Handle<Chip> a, Handle<Chip> b);
   Routine FindingSolutionsRoutine();
-  void Resolve(const Solution& solution);
   // The power-up, if any, that a match has earned; its pieces are already being destroyed.
   void CreatePowerup(const Solution& solution);
   Routine ShowingHintRoutine();
   Routine ShuffleRoutine();
   Routine Shuffling();
-  Routine IllnessRoutine();
 
   static inline SceneStatic<bool> _lastLevelPlayed;
   bool _gameLevelOneSentToServer = false;

@@ -54,6 +54,9 @@ class Slot : public Component {
   // Takes the piece, or none, out of any other cell. It stays where it is seen and then travels
   // here on its own. The piece held before is left without a cell.
   void SetChip(Chip* piece);
+  // Trades the two cells' pieces in the rules only: nothing moves. For looking ahead, and undone
+  // by a second call.
+  void ExchangeChips(Slot& other);
 
   void SetScore(float share) const;
 
