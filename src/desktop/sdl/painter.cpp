@@ -79,9 +79,11 @@ std::string KeyOf(const DrawPicture& shape) {
 }
 
 std::string KeyOf(const DrawText& text) {
-  return fmt::format("text {:.1f} {:.1f} {} {} {} {} {:x} {:x} {} {}", text.box.x, text.box.y,
-                     text.fontSize, static_cast<int>(text.weight), static_cast<int>(text.align),
-                     text.wrap, PremultipliedPixel(text.color), PremultipliedPixel(text.outline),
+  const auto fill = text.ramp.value_or(platform::ColorRamp{text.color, text.color});
+  return fmt::format("text {:.1f} {:.1f} {} {} {} {} {:x} {:x} {} {:x} {} {}", text.box.x,
+                     text.box.y, text.fontSize, static_cast<int>(text.weight),
+                     static_cast<int>(text.align), text.wrap, PremultipliedPixel(fill.from),
+                     PremultipliedPixel(fill.to), fill.horizontal, PremultipliedPixel(text.outline),
                      text.outlineWidth, text.text);
 }
 

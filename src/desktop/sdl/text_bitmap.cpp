@@ -106,18 +106,39 @@ void PaintOutline(const Coverage& letters, float radius, std::uint32_t color, Bi
   for (int y = letters.height - 1; y >= 0; --y) sweep(y);
 }
 
-Bitmap Colored(const Coverage& letters, const DrawText& text, float outlineRadius) {
+// The colour at each of `count` steps across the letters, which begin and end a margin inside.
+std::vector<std::uint32_t> Shades(const platform::ColorRamp& ramp, int count, int margin) {
+  const auto span = static_cast<float>(std::max(count - 2 * margin, 1));
+  std::vector<std::uint32_t> shades;
+  shades.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    const float t = std::clamp(static_cast<float>(i - margin) / span, 0.0F, 1.0F);
+    const auto mix = [&](float Color::*part) {
+      return std::lerp(ramp.from.*part, ramp.to.*part, t);
+    };
+    shades.push_back(
+        PremultipliedPixel({mix(&Color::r), mix(&Color::g), mix(&Color::b), mix(&Color::a)}));
+  }
+  return shades;
+}
+
+Bitmap Colored(const Coverage& letters, int margin, const DrawText& text, float outlineRadius) {
   Bitmap result(letters.width, letters.height);
   if (outlineRadius > 0) {
     // Half a pixel more, as distances run from the centres of the letters' outermost pixels.
     PaintOutline(letters, outlineRadius + 0.5F, PremultipliedPixel(text.outline), result);
   }
-  const quad::Pixels color{PremultipliedPixel(text.color)};
-  for (std::size_t i = 0; i < letters.values.size(); ++i) {
-    if (letters.values[i] == 0) continue;
-    const quad::Channels share = quad::Spread(quad::Pixels{letters.values[i] + 1U});
-    result.pixels[i] =
-        quad::Over(quad::Scale(color, share, share), quad::Pixels{result.pixels[i]})[0];
+  const auto ramp = text.ramp.value_or(platform::ColorRamp{text.color, text.color});
+  const auto shades = Shades(ramp, ramp.horizontal ? letters.width : letters.height, margin);
+  for (int y = 0; y < letters.height; ++y) {
+    const std::uint8_t* ink = letters.row(y);
+    std::uint32_t* out = result.row(y);
+    for (int x = 0; x < letters.width; ++x) {
+      if (ink[x] == 0) continue;
+      const quad::Pixels color{shades[ramp.horizontal ? x : letters.height - 1 - y]};
+      const quad::Channels share = quad::Spread(quad::Pixels{ink[x] + 1U});
+      out[x] = quad::Over(quad::Scale(color, share, share), quad::Pixels{out[x]})[0];
+    }
   }
   return result;
 }
@@ -145,7 +166,7 @@ Line RasteriseLine(const std::string& line, bool rightToLeft, const DrawText& te
   const Vec2 size = before + glm::ceil((Vec2(letters.width, letters.height) - start) / step);
   const Vec2 from = start - before * step;
   const Vec2 to = from + size * step;
-  return {std::make_shared<Bitmap>(Resample(Colored(letters, text, radius),
+  return {std::make_shared<Bitmap>(Resample(Colored(letters, margin, text, radius),
                                             {{from.x, to.x, static_cast<int>(size.x)}},
                                             {{from.y, to.y, static_cast<int>(size.y)}})),
           before, static_cast<float>(letters.width - 2 * margin) / step.x};
