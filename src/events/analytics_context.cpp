@@ -2,11 +2,15 @@
 
 #include "engine/services/preferences.h"
 #include "engine/services/screen.h"
+#include "profile/profile_assistant.h"
 #include "shell/device/xaqobject.h"
 
 namespace lollimar::AnalyticsContext {
 
-Property PlayerLevel(std::string key) { return {std::move(key), "NULL"}; }
+Property PlayerLevel(std::string key) {
+  const UserProfile* profile = ProfileAssistant::LoadedProfile();
+  return {std::move(key), profile != nullptr ? std::to_string(profile->current_level) : "NULL"};
+}
 
 Property PlayedSessionsCount() {
   return {"PlayedSessionsCount", std::to_string(Prefs().GetInt("PlayedNTimesLocal"))};

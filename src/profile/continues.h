@@ -1,38 +1,25 @@
 // The offer to play on when the moves or the time have run out.
 #pragma once
 
-#include <string>
-
 #include "engine/core/component.h"
+#include "profile/store/coin_purchaser.h"
 
 namespace lollimar {
 
-class Button;
-class Text;
-
-// The button that buys a continue with coins, or asks for a video while one is on offer.
-class ContinuePurchaser : public Component {
+// The button that buys a continue with coins, or asks for a video while one is on offer. Level
+// play knows a continue by "move" or "time" in its goodId.
+class ContinuePurchaser : public CoinPurchaser {
  public:
-  Handle<Text> price;
   Handle<Object> coinIcon;
-  Handle<Button> purchaseButton;
-  std::string goodId;  // level play knows a continue by "move" or "time" in it
+  Handle<Object> videoIcon;
 
-  // The setters ignore a negative value.
-  int GetCoinsCost() const { return coinsCost; }
-  void SetCoinsCost(int cost);
-  int GetGoodCount() const { return goodCount; }
-  void SetGoodCount(int count);
-
-  void Purchase();
+  void Purchase() override;
 
  private:
-  void OnStart() override;
-  void OnEnable() override { Refresh(); }
-  void Refresh();
+  void OnUpdate() override;
+  void Refresh() override;
 
-  int coinsCost = 88;
-  int goodCount = 0;
+  bool shownFree_ = false;
 };
 
 // Shows the pictures of what the next continue brings.
@@ -47,6 +34,9 @@ class ContinuePackMask : public Component {
 
  private:
   void OnEnable() override { Refresh(); }
+  void OnUpdate() override;
+
+  int shownContinue_ = 0;
 };
 
 // Drops the bonus power-ups that come with the second and later paid continues.

@@ -24,6 +24,8 @@ class ProfileAssistant : public Component, public IPlayerData {
   static inline Handle<ProfileAssistant> main;
   // The profile of `main`; null when there is no manager or it has not loaded one yet.
   static UserProfile* LoadedProfile() { return main ? main->local_profile.get() : nullptr; }
+  // The count of an item in that profile, or 0.
+  static int Held(std::string_view id);
 
   std::unique_ptr<UserProfile> local_profile;  // null until the start step
   std::string firstStartInventory;             // "id:count;id:count"
@@ -82,6 +84,7 @@ class ProfileAssistant : public Component, public IPlayerData {
   void LoadPlayedLevels();
   void RecordWin(int level, int score);
   void RebuildStars();
+  Routine ShowingCoinsReward(int coins);
 
   void EventsMngr_OnLevelPlayed(int currentLevel, int playedCount);
   void FirstPass();

@@ -7,12 +7,16 @@ class Stage;
 
 // Managers.
 void AddShellManagers(Stage& stage);
+void AddProfileManagers(Stage& stage);
 
 // Templates.
 void AddPowerupTemplates(Stage& stage);
 
 // Pages.
 void AddMapPage(Stage& stage);
+void AddStorePages(Stage& stage);
+void AddNotEnoughLifesPage(Stage& stage);
+void AddContinuePages(Stage& stage);
 void AddSettingsPage(Stage& stage);
 
 }  // namespace lollimar

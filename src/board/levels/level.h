@@ -23,6 +23,11 @@ class Level : public Component {
   // that no level has.
   static void LoadLevel(int key, bool canTryToShowRateIt);
   static const std::string& GetLevelUID(int number) { return all->at(number).levelUID; }
+  // Null for a number that no level has.
+  static const LevelProfile* Find(int number) {
+    const auto found = all->find(number);
+    return found != all->end() ? &found->second : nullptr;
+  }
 
  private:
   void OnCreate() override;

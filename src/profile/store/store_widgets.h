@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/graphics/sprite.h"
+#include "profile/store/coin_purchaser.h"
 
 namespace lollimar {
 
@@ -13,38 +14,21 @@ class Image;
 class Text;
 
 // One pack of the item market, with its buy button.
-class ZelboStorePurchaser : public Component {
+class ZelboStorePurchaser : public CoinPurchaser {
  public:
   std::string title;  // passed on to the result popup
   Handle<Text> itemName;
-  Handle<Text> price;
   Handle<Image> icon;
   Handle<Image> DiscountIcon;
   Handle<Text> DiscountValue;
-  Handle<Button> purchaseButton;
   bool showPurchaseSucceedScreen = false;  // otherwise a purchase steps one page back
-  std::string goodId;
 
   void SetDetails(const std::string& p_title, const std::string& p_itemName, const Sprite& p_icon,
                   const std::string& p_goodId, int p_coinsCost, int p_goodCount,
                   bool p_showPurchaseSucceedScreen, const std::string& p_discount);
-
-  // The setters ignore a negative value.
-  int GetCoinsCost() const { return coinsCost; }
-  void SetCoinsCost(int cost);
   void UpdateCoinsCost(int cost) { SetCoinsCost(cost); }
-  int GetGoodCount() const { return goodCount; }
-  void SetGoodCount(int count);
 
-  void Purchase();
-
- private:
-  void OnStart() override;
-  void OnEnable() override { Refresh(); }
-  void Refresh();
-
-  int coinsCost = 88;
-  int goodCount = 0;
+  void Purchase() override;
 };
 
 // The head of the item market.

@@ -35,6 +35,8 @@ class ZelboStoreAssistant : public Component {
 
   // Null for an unknown id.
   const ItemInfo* GetItemByID(std::string_view id) const;
+  // Empty for an unknown id.
+  Sprite IconOf(std::string_view goodId) const;
   std::vector<std::string> RequriedLocalizationKeys() const;
 
   // Does nothing for a good that the store does not sell.
@@ -51,14 +53,21 @@ class ZelboStoreAssistant : public Component {
                            const std::string& description, bool purchaseSucceed);
 
  private:
+  struct Order {
+    std::string goodId;
+    int count;
+    int coinsCost;
+    std::string origin;
+  };
+
   void OnCreate() override;
   void OnStart() override { initializeInventory(); }
 
   void EventsMngr_OnWinSpinWheelWon(const std::string& itemId, int itemCount,
                                     const std::string& sourceName);
-  void AnnounceGoods(const std::string& goodId, int goodCount, int coinsCost) const;
-  void AnnounceCoins(const std::string& goodId, int goodCount);
-  void TrackPurchase(const std::string& goodId, int goodCount, const std::string& price) const;
+  static void AnnounceGoods(const Order& order);
+  void AnnounceCoins(const Order& order);
+  static void TrackPurchase(const Order& order, const std::string& price);
 
   void loadInventory();
   void initializeInventory();

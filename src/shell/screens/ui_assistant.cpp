@@ -12,6 +12,7 @@
 #include "events/analytics_context.h"
 #include "events/events_mngr.h"
 #include "events/xanalytics.h"
+#include "profile/store/zelbo_store_assistant.h"
 #include "shell/audio/audio_assistant.h"
 #include "shell/device/xaqobject.h"
 #include "shell/screens/cpanel.h"
@@ -126,6 +127,7 @@ void UIAssistant::ChangeTo(const Page& page, bool immediate, bool dontAddToStack
 
 void UIAssistant::ShowPage(const std::string& page_name, bool immediate, bool dontAddToStack,
                            const std::string& originOfCall) {
+  if (ZelboStoreAssistant::main) ZelboStoreAssistant::main->SetOriginOfPurchase(_currentPage);
   const auto page = std::ranges::find(pages, page_name, &Page::name);
   if (page == pages.end()) return Log::Error("ShowPage - unable to find page: {}", page_name);
   ShowPage(&*page, immediate, dontAddToStack, originOfCall);
@@ -153,6 +155,9 @@ void UIAssistant::ShowPreviousPage(int stepsToBack) {
   // A step that is about to be ignored must not cost the stack its entries.
   if (kept > 0 && *CPanel::uiAnimation <= 0) pagesStack.resize(kept);
   ShowWithoutAddToStack(target);
+  if (Holds(std::array{Pages::kStore, Pages::kItemMarket, Pages::kUpdate}, _currentPage)) {
+    ZelboStoreAssistant::ZStoreCalledFrom->clear();
+  }
 }
 
 void UIAssistant::Push(const std::string& page_name) {
@@ -183,6 +188,7 @@ CPanel* UIAssistant::FindPanel(const std::string& panel_name) const {
 void UIAssistant::SetPanelVisible(const std::string& panel_name, bool visible, bool immediate) {
   CPanel* panel = FindPanel(panel_name);
   if (panel == nullptr) return;
+  if (!visible) ZelboStoreAssistant::ZStoreCalledFrom->clear();
   panel->SetVisible(visible, immediate);
 }
 
