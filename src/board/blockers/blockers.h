@@ -46,7 +46,7 @@ class Block : public IBlock {
  public:
   static constexpr int kLevels = 3;
 
-  std::vector<Sprite> sprites;  // by level
+  std::vector<Sprite> sprites;  // by level; the last also serves for higher ones
   Handle<SpriteRenderer> sr;
 
   void Initialize() override;
@@ -59,6 +59,7 @@ class Block : public IBlock {
   void OnEnable() override;
   void OnDisable() override;
   void TakeHit() override;
+  void ShowLevel();
   Routine Crumbling();
 };
 

@@ -1,7 +1,6 @@
 // Starts a level, makes every piece that joins the board later, and passes hits on to cells.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,9 +55,11 @@ class FieldAssistant : public Component {
   void OnCreate() override { main = this; }
 
   Routine StartingLevel();
+  // In field_building.cpp.
   Routine CreateField();
   void BuildCell(const SlotSettings& settings);
-  Chip* PlaceChip(const std::string& templateName, int2 coord, Vec3 position);
+
+  Chip* PlaceChip(std::string_view templateName, int2 coord, Vec3 position);
 
   std::vector<Chip*> chips_;
   RunningRoutine starting_;

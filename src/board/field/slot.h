@@ -65,7 +65,7 @@ class Slot : public Component {
 
   // No generator can feed this cell by falling.
   bool GetShadow() const;
-  // A piece upstream is on its way here.
+  // Up the chain of cells that feed this one there is a piece which falls away from it.
   bool GetChipShadow() const;
 
  private:
@@ -79,5 +79,8 @@ class Slot : public Component {
   std::array<Handle<Slot>, kSideCount> nearSlot_;
   std::array<bool, kSideCount> wallMask_{};
 };
+
+// Adds a share of SessionAssistant::scoreC to the level's score, and shows the points at an object.
+void AwardScore(float share, const Object& where, int colorId);
 
 }  // namespace lollimar

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,7 +15,7 @@ class Json;
 // What a level may put in its cells.
 struct LevelVocabulary {
   std::set<std::string> pieces;
-  std::map<std::string, int> blockers;  // each with its number of levels
+  std::set<std::string> blockers;
 };
 
 LevelProfile ReadLevel(const Json& file, const LevelVocabulary& vocabulary);

@@ -74,6 +74,8 @@ class Chip : public Component, public IAnimateChip {
   bool IsUniversalColor() const { return id == universalColorId; }
   bool IsUncolored() const { return id == uncoloredId; }
   bool IsMatcheble() const;
+  // The colour target still needs pieces of its colour.
+  bool IsWanted() const;
 
   // What crushing this piece is worth towards the level's target.
   int GetPotencial();
@@ -100,7 +102,7 @@ class Chip : public Component, public IAnimateChip {
   void Complete(std::string_view clip);
   bool IsPlaying(std::string_view clip) const;
   bool IsPlaying() const;
-  // Plays a clip, or lets it go on, and waits for its end.
+  // Plays a clip, or lets it go on, and waits for its end. One that has ended starts again.
   Routine Playing(std::string clip);
   std::vector<std::string> GetClipNames() const override;
 
@@ -127,7 +129,8 @@ class Chip : public Component, public IAnimateChip {
   bool moving_ = false;
 };
 
-// Answers the events keyed into a clip: "PlayAnimation", "DestroySelf" and "SoundShot".
+// Answers the events keyed into a clip: "PlayAnimation", "DestroySelf", "SoundShot", and "Effect",
+// which leaves an instance of the named template where the object is.
 class ChipAnimationEvent : public Component {
   void OnCall(std::string_view method, const std::string& argument) override;
 };

@@ -26,7 +26,7 @@ class GameCamera : public Component {
   void HideField();
   Routine HideFieldRoutine();
   // No glide is under way.
-  bool settled() const { return !glide_.running(); }
+  bool settled() const;
 
   void OnScreenResize();
   float GetTargetSize() const;
@@ -38,11 +38,12 @@ class GameCamera : public Component {
   void OnUpdate() override;
   void OnLateUpdate() override;
 
+  void Refit();
+  Vec3 Destination() const { return playing ? targetPosition_ : kRestPosition; }
   Routine GlidingIn();
   Routine Gliding(Vec3 start);
 
   Vec3 targetPosition_ = kRestPosition;
-  RunningRoutine glide_;
 };
 
 }  // namespace lollimar

@@ -1,0 +1,29 @@
+#include "board/levels/level.h"
+
+#include "engine/core/object.h"
+#include "profile/profile_assistant.h"
+#include "shell/screens/c_panel.h"
+#include "shell/screens/page_names.h"
+#include "shell/screens/ui_assistant.h"
+
+namespace lollimar {
+
+void Level::OnCreate() {
+  profile.level = object().SiblingIndex() + 1;
+  all->try_emplace(profile.level, profile);
+  object().Destroy();
+}
+
+void Level::LoadLevel(int key, bool /*canTryToShowRateIt*/) {
+  const auto found = all->find(key);
+  if (*CPanel::uiAnimation > 0 || found == all->end()) return;
+  LevelProfile::main = found->second;
+
+  if (ProfileAssistant::main->local_profile->Item(ItemId::kLive) <= 0) {
+    UIAssistant::main->ShowWithoutAddToStack(PageName::kNotEnoughLifes);
+    return;
+  }
+  UIAssistant::main->ShowPage(PageName::kLevelSelectedPopup);
+}
+
+}  // namespace lollimar
