@@ -11,6 +11,12 @@ void AddProfileManagers(Stage& stage);
 
 // Templates.
 void AddPowerupTemplates(Stage& stage);
+void AddBoardManagers(Stage& stage);
+
+// Templates.
+void AddCellTemplates(Stage& stage);
+void AddPlainPieceTemplates(Stage& stage);
+void AddObstacleTemplates(Stage& stage);
 
 // Pages.
 void AddMapPage(Stage& stage);

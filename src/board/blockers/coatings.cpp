@@ -16,7 +16,9 @@ void Jelly::OnEnable() { EventsMngr::SendSpecifiedChipInField("Jelly", true); }
 
 void Jelly::OnDisable() { EventsMngr::SendSpecifiedChipInField("Jelly", false); }
 
-void Jelly::ShowLayers() { sr->sprite = sprites.at(std::min<std::size_t>(level, sprites.size()) - 1); }
+void Jelly::ShowLayers() {
+  sr->sprite = sprites.at(std::min<std::size_t>(level, sprites.size()) - 1);
+}
 
 void Jelly::JellyCrush() {
   if (level == 1) {

@@ -12,7 +12,7 @@
 #include "engine/core/random.h"
 #include "play/session_assistant.h"
 #include "profile/profile_assistant.h"
-#include "shell/screens/c_panel.h"
+#include "shell/screens/cpanel.h"
 #include "shell/screens/page_names.h"
 #include "shell/screens/ui_assistant.h"
 
@@ -22,7 +22,9 @@ namespace {
 // Out of sight of the new field, for the step before the glide in takes over.
 constexpr Vec3 kCameraStart{0, 20, -10};
 
-const char* ColorName(int colorId) { return Chip::chipTypes[std::clamp(colorId, 0, kColorCount - 1)]; }
+const char* ColorName(int colorId) {
+  return Chip::chipTypes[std::clamp(colorId, 0, kColorCount - 1)];
+}
 
 const ChipInfo* FindChipInfo(std::string_view type) {
   for (const ChipInfo& info : SessionAssistant::main->chipInfos) {
@@ -42,7 +44,7 @@ void FieldAssistant::StartLevel() {
 
 Routine FieldAssistant::StartingLevel() {
   co_await Until(PanelsAtRest);
-  UIAssistant::main->ShowPage(PageName::kLoading);
+  UIAssistant::main->ShowPage(Pages::kLoading);
   co_await Until(PanelsAtRest);
   ProfileAssistant::main->ConsumeAsset(ItemId::kLive, 1);
 

@@ -3,6 +3,7 @@
 
 #include "board/blockers/blockers.h"
 #include "board/blockers/coatings.h"
+#include "board/effects/effect_components.h"
 #include "board/field/content_assistant.h"
 #include "board/field/field_assistant.h"
 #include "board/field/slot.h"
@@ -10,7 +11,7 @@
 #include "board/grid/utils.h"
 #include "engine/core/scene.h"
 #include "play/session_assistant.h"
-#include "shell/project_parameters.h"
+#include "shell/startup/project_parameters.h"
 
 namespace lollimar {
 namespace {
@@ -41,8 +42,9 @@ void AddBlocker(Slot& slot, const SlotSettings& settings) {
 }
 
 void AddJelly(Slot& slot, int layers) {
-  Object& jelly =
-      AddTo(slot, layers == 1 ? "SingleLayerJelly" : layers == 2 ? "TwoLayersJelly" : "Jelly");
+  Object& jelly = AddTo(slot, layers == 1   ? "SingleLayerJelly"
+                              : layers == 2 ? "TwoLayersJelly"
+                                            : "Jelly");
   jelly.name = NameAt("Jelly", slot.coord);
   slot.jelly = jelly.Require<Jelly>();
   slot.jelly->level = layers;
@@ -63,7 +65,8 @@ void AddBorder(const Slot& slot, Side side) {
   constexpr std::array kSideNames{"", "Top", "Bottom", "Right", "Left"};
   Object& border = AddTo(slot, "Wall");
   border.name = fmt::format("Wall_{}", kSideNames.at(static_cast<std::size_t>(side)));
-  border.localPosition = Vec3(Utils::SideOffsetX(side), Utils::SideOffsetY(side), 0) * kBorderDistance;
+  border.localPosition =
+      Vec3(Utils::SideOffsetX(side), Utils::SideOffsetY(side), 0) * kBorderDistance;
   if (side == Side::Top || side == Side::Bottom) border.localRotation = 90;
   // The cells' own rim already frames the outer edges.
   border.SetActive(Slot::GetSlot(slot.coord + side) != nullptr);
@@ -84,7 +87,7 @@ Routine FieldAssistant::CreateField() {
   RemoveField();
   field = Field(LevelProfile::main->GetClone());
   SessionAssistant::main->colorMask = field.colorMask;
-  Slot::folder = Scene::Current().NewObject("Slots");
+  Slot::folder = Scene::Current().NewObject(kSlotsFolderName);
 
   for (const SlotSettings& settings : field.slots) {
     co_await NextStep();
@@ -127,7 +130,8 @@ void FieldAssistant::BuildCell(const SlotSettings& settings) {
     AddMark(slot, "SugarDrop");
   }
   if (!settings.block_type.empty()) AddBlocker(slot, settings);
-  if (target == FieldTarget::Jelly && settings.jelly_level > 0) AddJelly(slot, settings.jelly_level);
+  if (target == FieldTarget::Jelly && settings.jelly_level > 0)
+    AddJelly(slot, settings.jelly_level);
   if (target == FieldTarget::Jam) Jam::JamIt(&slot, settings.jam);
   if (!slot.block || slot.block->CanItContainChip()) {
     GetNewBomb(coord, settings.chip, slot.position(), settings.color_id);

@@ -40,7 +40,8 @@ void Slot::Initialize() {
   }
   for (Slot* slot : *all) {
     const Side gravity = slot->slotGravity->gravityDirection;
-    if (Slot* fed = (*slot)[gravity]) fed->slotGravity->fallingDirection = Utils::MirrorSide(gravity);
+    if (Slot* fed = (*slot)[gravity])
+      fed->slotGravity->fallingDirection = Utils::MirrorSide(gravity);
     if (slot->slotTeleport) slot->slotTeleport->Initialize();
   }
 }

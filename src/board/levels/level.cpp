@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "profile/profile_assistant.h"
-#include "shell/screens/c_panel.h"
+#include "shell/screens/cpanel.h"
 #include "shell/screens/page_names.h"
 #include "shell/screens/ui_assistant.h"
 
@@ -20,10 +20,10 @@ void Level::LoadLevel(int key, bool /*canTryToShowRateIt*/) {
   LevelProfile::main = found->second;
 
   if (ProfileAssistant::main->local_profile->Item(ItemId::kLive) <= 0) {
-    UIAssistant::main->ShowWithoutAddToStack(PageName::kNotEnoughLifes);
+    UIAssistant::main->ShowWithoutAddToStack(Pages::kNotEnoughLifes);
     return;
   }
-  UIAssistant::main->ShowPage(PageName::kLevelSelectedPopup);
+  UIAssistant::main->ShowPage(Pages::kLevelSelectedPopup);
 }
 
 }  // namespace lollimar

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 #include "board/blockers/coatings.h"
 #include "engine/data/json.h"

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "play/session_assistant.h"
 #include "shell/audio/audio_assistant.h"
-#include "shell/project_parameters.h"
+#include "shell/startup/project_parameters.h"
 
 namespace lollimar {
 namespace {
@@ -30,7 +30,8 @@ void Chip::OnUpdate() {
     return;
   }
   // Cut off before the speed decays into denormal numbers, which are slow to compute with.
-  velocity = velocity < 1e-4F ? 0 : velocity * (1 - Clamp01(kRestingSlowdownPerSecond * Time::Delta()));
+  velocity =
+      velocity < 1e-4F ? 0 : velocity * (1 - Clamp01(kRestingSlowdownPerSecond * Time::Delta()));
   if (busy_ || destroying || !SessionAssistant::main->isPlaying) return;
   if (slot) {
     moving_ = Move();

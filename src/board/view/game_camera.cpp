@@ -7,8 +7,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/services/screen.h"
 #include "shell/device/xaqobject.h"
-#include "shell/project_parameters.h"
 #include "shell/screens/ui_assistant.h"
+#include "shell/startup/project_parameters.h"
 
 namespace lollimar {
 namespace {

@@ -49,12 +49,21 @@ PieceParts BuildPiece(Object& piece, int colorId, const Sprite& sprite);
 Object& AddSpriteChild(Object& parent, std::string name, const Sprite& sprite, const char* layer,
                        int order = 0);
 
-// A child with one burst of bits that fly apart, fall and fade within 0.6 s. Adjust the rest.
+// The usual "Destroying" clip, to build on: "Body" swells and vanishes.
+ClipBuilder PopClip();
+
+inline constexpr float kBurstSeconds = 0.6F;
+// A child with one burst of bits that fly apart, fall and fade within that time.
 ParticleSystem& AddBurst(Object& parent, const Sprite& sprite, std::vector<Color> palette,
                          int count);
+
+// A burst of slow, swelling puffs.
+void AddDust(Object& parent, Color color);
 
 // Makes the object an effect that plays a clip from its creation and is destroyed at its end. The
 // clip may key "SoundShot" events.
 void PlayOnce(Object& effect, ClipBuilder clip);
+// The same for a clip that is shared between instances, and keys its own "DestroySelf".
+void PlayOnce(Object& effect, ClipPtr clip);
 
 }  // namespace lollimar
