@@ -4,6 +4,8 @@
 
 #include "engine/animation/animator.h"
 #include "shell/audio/audio_assistant.h"
+#include "shell/layout/android_back_button.h"
+#include "shell/layout/arabic_text_lines_wrap.h"
 #include "shell/screens/ui_assistant.h"
 
 namespace lollimar::kit {
@@ -63,6 +65,7 @@ Text& Paragraph(Object& parent, std::string name, std::string text, Vec2 positio
                 const TextStyle& style) {
   Text& label = Label(parent, std::move(name), std::move(text), position, size, style);
   label.wrap = true;
+  label.object().Add<ArabicTextLinesWrap>();
   return label;
 }
 
@@ -90,7 +93,10 @@ Button& IconButton(Object& parent, std::string name, Sprite icon, Vec2 position,
 }
 
 Button& CloseButton(Object& card) {
-  return IconButton(card, "Close", "icons/close", {-14, -14}, 52, Tone::Pink, Anchor::kTopRight);
+  Button& button =
+      IconButton(card, "Close", "icons/close", {-14, -14}, 52, Tone::Pink, Anchor::kTopRight);
+  button.object().Add<AndroidBackButton>();
+  return button;
 }
 
 Slider& Switch(Object& parent, std::string name, Vec2 position) {

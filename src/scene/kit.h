@@ -69,7 +69,7 @@ Button& TextButton(Object& parent, std::string name, const std::string& term, Ve
 // Its glyph ("icons/...") is the child "Icon".
 Button& IconButton(Object& parent, std::string name, Sprite icon, Vec2 position, float diameter,
                    Tone tone, Vec2 anchor = Anchor::kCenter);
-// "Close", on a card's top right corner.
+// "Close", on a card's top right corner. The back key presses it too.
 Button& CloseButton(Object& card);
 // An on-off slider, on at first.
 Slider& Switch(Object& parent, std::string name, Vec2 position);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -14,6 +15,7 @@ namespace lollimar {
 class Camera;
 class LevelButton;
 class MapLocation;
+struct Touch;
 
 class LevelMap : public Component {
  public:
@@ -38,7 +40,7 @@ class LevelMap : public Component {
   // Fits the zoom limits to the screen and zooms out.
   void UpdateMapParameters();
   void Refresh();
-  // Redraws every level button.
+  // Redraws every level button, and turns to the player's level if that has changed.
   void UpdateMap();
 
   // The template of the area that holds a level; the first or last one for a level off the map.
@@ -75,24 +77,26 @@ class LevelMap : public Component {
   void OnDisable() override;
   void OnUpdate() override;
 
-  void OnPageShown(const std::string& page);
-  void UpdateBackgroundColor();
   MapLocation* ShowLocation(int number);
   float BottomOf(int number) const;
+  Vec2 ViewCenter() const;
+  // Centres the view on a world point, or as near as shows nothing beyond the map's ends.
   void LookAt(Vec2 point);
+  void Reframe();
 
   void Nativation();
   void DesktopNatiovation();
   void MobileNavigation();
-  void Pinch();
+  void Pinch(const Touch& first, const Touch& second);
   void Glide();
   void RememberTouches();
 
   bool drag = false;
   Vec2 lastPosition{0, 0};
   Press clickInfo;
-  std::map<int, Vec2> touches;  // where each finger was last seen
-  int shownCurrentLevel_ = 0;   // the player's level when the map last turned to it
+  std::map<int, Vec2> touches;      // where each finger was last seen
+  std::optional<int> framedLevel_;  // kept in view through resizes, until the player scrolls
+  int knownPlayerLevel_ = 0;
 };
 
 }  // namespace lollimar

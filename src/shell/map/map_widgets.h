@@ -7,10 +7,13 @@ namespace lollimar {
 
 class Text;
 
-// The start button of a level's popup.
+// Makes the Button beside it start the selected level.
 class StarLevelButton : public Component {
  public:
   void OnClick();
+
+ private:
+  void OnCreate() override;
 };
 
 // Shows one object along with another, once the player is past the first level.
@@ -23,6 +26,8 @@ class LevelListUIButtonManager : public Component {
 
  private:
   void OnCreate() override;
+  // A page change is announced before its panels are shown, which is too early for this page's own.
+  void OnEnable() override { DisableEnableGO(); }
 };
 
 // The text at the top of the map, for a player who has reached the last level.
