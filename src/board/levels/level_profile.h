@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/grid/int2.h"
@@ -16,6 +17,17 @@ inline constexpr int kColorCount = 6;
 
 enum class FieldTarget { None, Jelly, Block, Color, SugarDrop, Jam };
 enum class Limitation { Moves, Time, Undefined };
+
+// As level files and localisation terms spell them.
+inline constexpr std::array<std::string_view, 6> kFieldTargetNames{"None",  "Jelly",     "Block",
+                                                                   "Color", "SugarDrop", "Jam"};
+inline constexpr std::array<std::string_view, 3> kLimitationNames{"Moves", "Time", "Undefined"};
+inline std::string_view Name(FieldTarget target) {
+  return kFieldTargetNames.at(static_cast<std::size_t>(target));
+}
+inline std::string_view Name(Limitation limitation) {
+  return kLimitationNames.at(static_cast<std::size_t>(limitation));
+}
 
 struct SlotSettings {
   int2 position;
