@@ -104,7 +104,7 @@ void VexaLabel::Initialize() {
       {"CurrentTime", [] { return Utils::ToTimerFormat(Session().timeLeft); }},
       {"WaitingStatus", [] { return *Utils::waitingStatus; }},
       {"TargetModeName",
-       [] { return Translate("TargetMode/" + ModeNameTerm(NameOf(Design().target))); }},
+       [] { return Translate("TargetMode/" + ModeNameTerm(Name(Design().target))); }},
       {"BoosterSelectedName", [] { return SelectedBooster().name; }},
       {"BoosterSelectedPackDescription",
        [] { return SelectedBooster().localized_actionDescriptionn(); }},
