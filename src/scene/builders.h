@@ -8,6 +8,7 @@ class Stage;
 // Managers.
 void AddShellManagers(Stage& stage);
 void AddProfileManagers(Stage& stage);
+void AddPlayManagers(Stage& stage);
 
 // Templates.
 void AddPowerupTemplates(Stage& stage);

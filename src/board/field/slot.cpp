@@ -55,6 +55,12 @@ void Slot::SetChip(Chip* piece) {
   piece->object().SetParent(&object());
 }
 
+void Slot::ExchangeChips(Slot& other) {
+  if (!chip_ || !other.chip_) return;
+  std::swap(chip_->slot, other.chip_->slot);
+  std::swap(chip_, other.chip_);
+}
+
 void Slot::SetScore(float share) const { AwardScore(share, object(), Chip::uncoloredId); }
 
 void AwardScore(float share, const Object& where, int colorId) {
