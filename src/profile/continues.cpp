@@ -9,6 +9,7 @@
 #include "engine/services/localization.h"
 #include "events/events_mngr.h"
 #include "play/session_assistant.h"
+#include "profile/item_counter.h"
 #include "shell/screens/ui_assistant.h"
 
 namespace lollimar {
@@ -26,16 +27,11 @@ bool NextContinueIsFree() { return NextContinue() == SessionAssistant::kFreeCont
 
 }  // namespace
 
-// A video may become ready, or stop being so, while the offer is on screen.
-void ContinuePurchaser::OnUpdate() {
-  if (shownFree_ != NextContinueIsFree()) Refresh();
-}
-
 void ContinuePurchaser::Refresh() {
-  shownFree_ = NextContinueIsFree();
-  if (coinIcon) coinIcon->SetActive(!shownFree_);
-  if (videoIcon) videoIcon->SetActive(shownFree_);
-  if (shownFree_) {
+  const bool free = NextContinueIsFree();
+  if (coinIcon) coinIcon->SetActive(!free);
+  if (videoIcon) videoIcon->SetActive(free);
+  if (free) {
     ShowPrice(Translate("Continue/free"), true);
   } else {
     CoinPurchaser::Refresh();
@@ -51,12 +47,12 @@ void ContinuePurchaser::Purchase() {
   UIAssistant::main->ShowPreviousPage();
 }
 
-void ContinuePackMask::OnUpdate() {
-  if (shownContinue_ != NextContinue()) Refresh();
+// A video may become ready while the offer is on screen.
+void ContinuePackMask::OnStart() {
+  ItemCounter::refresh.Subscribe(this, &ContinuePackMask::Refresh);
 }
 
 void ContinuePackMask::Refresh() {
-  shownContinue_ = NextContinue();
   if (!LevelProfile::main) {
     SetVisible(false);
     return;
@@ -73,8 +69,8 @@ void ContinuePackMask::Refresh() {
   ExtraTime5->SetActive(free);
   ExtraMoves5->SetActive(!free);
   ExtraTime15->SetActive(!free);
-  CrossBomb->SetActive(shownContinue_ >= 1);
-  UltraColorBomb->SetActive(shownContinue_ >= 2);
+  CrossBomb->SetActive(NextContinue() >= 1);
+  UltraColorBomb->SetActive(NextContinue() >= 2);
 }
 
 void ContinuePackMask::SetVisible(bool visible) {

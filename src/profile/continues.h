@@ -16,10 +16,7 @@ class ContinuePurchaser : public CoinPurchaser {
   void Purchase() override;
 
  private:
-  void OnUpdate() override;
   void Refresh() override;
-
-  bool shownFree_ = false;
 };
 
 // Shows the pictures of what the next continue brings.
@@ -34,9 +31,7 @@ class ContinuePackMask : public Component {
 
  private:
   void OnEnable() override { Refresh(); }
-  void OnUpdate() override;
-
-  int shownContinue_ = 0;
+  void OnStart() override;
 };
 
 // Drops the bonus power-ups that come with the second and later paid continues.

@@ -19,6 +19,8 @@ struct Command {
 
 // Time, the window, buttons and pictures.
 std::vector<Command> WindowCommands();
+// Short cuts that change the profile: give and unlock.
+std::vector<Command> ProfileCommands();
 // Those that only look: pref and state.
 std::vector<Command> StateCommands();
 

@@ -2,6 +2,7 @@
 #include "engine/services/preferences.h"
 #include "playtest/commands.h"
 #include "playtest/pages.h"
+#include "profile/profile_assistant.h"
 
 namespace lollimar::playtest {
 namespace {
@@ -16,6 +17,11 @@ void Pref(Game& /*game*/, Arguments& arguments, Json& answer) {
 void State(Game& /*game*/, Arguments& /*arguments*/, Json& answer) {
   answer.Set("page", CurrentPage());
   answer.Set("buttons", ButtonNames());
+  const UserProfile& profile = *ProfileAssistant::main->local_profile;
+  answer.Set("current_level", profile.current_level);
+  Json inventory = Json::NewObject();
+  for (const auto& [item, count] : profile.inventory) inventory.Set(item, count);
+  answer.Set("inventory", inventory);
   answer.Set("errors", Log::ErrorCount());
 }
 

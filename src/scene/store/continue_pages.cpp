@@ -10,6 +10,7 @@
 #include "scene/store/counters.h"
 #include "scene/store/price_button.h"
 #include "shell/screens/page_names.h"
+#include "shell/screens/ui_assistant.h"
 
 namespace lollimar {
 namespace {
@@ -84,14 +85,23 @@ void AddNoMoreMoves(Stage& stage) {
   stage.AddPopupPage(Pages::kNoMoreMoves, Scenery::Field);
 }
 
+// Back to the offer, unless the player has paid while waiting for the video.
+void CloseVideoInfo() {
+  if (SessionAssistant::main->wait) {
+    UIAssistant::main->ShowPage(Pages::kNoMoreMoves);
+  } else {
+    UIAssistant::main->ShowPreviousPage(0);
+  }
+}
+
 void AddVideoInfo(Stage& stage) {
   const Popup popup = stage.AddPopup(Pages::kInterstitialVideoAdsInfo, "Continue/video_title", 400);
   kit::Picture(popup.card, "Mascot", "ui/mascot_sad", {0, 84}, {122, 130});
   kit::Paragraph(popup.card, "Info", Translate("Continue/video_info"), {0, -42}, {330, 112});
-  kit::Opens(kit::TextButton(popup.card, "OK", "Common/OK", {0, 62}, {190, 64}, kit::Tone::Green,
-                             Anchor::kBottom),
-             Pages::kNoMoreMoves);
-  stage.AddPopupPage(Pages::kInterstitialVideoAdsInfo, Scenery::Field);
+  kit::OnClick(kit::TextButton(popup.card, "OK", "Common/OK", {0, 62}, {190, 64}, kit::Tone::Green,
+                               Anchor::kBottom),
+               CloseVideoInfo);
+  stage.AddPopupPage(Pages::kInterstitialVideoAdsInfo, Scenery::Field, 0.0F);
 }
 
 }  // namespace
