@@ -2,7 +2,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(DESKTOP_LIBRARIES REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_mixer SDL2_ttf fribidi sqlite3 libcurl libsecret-1 libsodium)
+  sdl2 SDL2_image SDL2_mixer SDL2_ttf fribidi libpng sqlite3 libcurl libsecret-1 libsodium)
 
 add_layer(desktop FOLDERS desktop
   PUBLIC platform

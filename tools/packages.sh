@@ -4,7 +4,8 @@ run_packages=(
   # building
   g++ cmake ninja-build pkg-config ccache mold librsvg2-bin
   # the window, text and sound
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfribidi-dev fonts-lemonada
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfribidi-dev libpng-dev
+  fonts-lemonada
   # the save, the network and links
   libsqlite3-dev libsecret-1-dev libsodium-dev libcurl4-openssl-dev ca-certificates xdg-utils
   # everywhere

@@ -1,12 +1,14 @@
 // Sound through SDL_mixer.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <future>
 #include <map>
+#include <optional>
 
 #include "desktop/sdl/sdl_backends.h"
 #include "desktop/sdl/sdl_handles.h"
@@ -23,8 +25,20 @@ int MixerVolume(float volume) {
   return volume > 0 ? static_cast<int>(std::lround(std::min(volume, 1.0F) * MIX_MAX_VOLUME)) : 0;
 }
 
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+// ALSA prints a screenful of its own when there is no sound card; the log's one line is enough.
+void QuietenAlsa() {
+  using Handler = decltype(&IgnoreAlsaError);
+  const auto setHandler =
+      reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+  if (setHandler != nullptr) setHandler(IgnoreAlsaError);
+}
+
 // Gives the reason when it fails. A sound server can take seconds to answer.
 std::optional<std::string> OpenDevice() {
+  QuietenAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
   if (Mix_OpenAudio(kSamplesPerSecond, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
     std::string reason = SDL_GetError();
@@ -52,7 +66,11 @@ class MixerAudio final : public platform::AudioOutput {
   void Poll() override {
     if (state_ == State::Unopened) {
       // Not begun sooner, because SDL's subsystems must not start on two threads at once.
-      opening_ = std::async(std::launch::async, OpenDevice);
+      opening_ = std::async(std::launch::async, [] {
+        auto failure = OpenDevice();
+        SDL_TLSCleanup();  // SDL frees its data only for threads of its own making
+        return failure;
+      });
       state_ = State::Opening;
     }
     if (state_ != State::Opening) return;

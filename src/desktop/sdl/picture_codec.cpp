@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
+
+#include <algorithm>
+#include <bit>
 
 #include "desktop/sdl/sdl_handles.h"
 
@@ -78,6 +82,26 @@ void Premultiply(Bitmap& bitmap) {
   }
 }
 
+// Straight into the bitmap: by way of an SDL surface, a map area would take twice the memory.
+std::optional<Bitmap> ReadPng(const std::filesystem::path& file) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (png_image_begin_read_from_file(&image, file.c_str()) == 0) return std::nullopt;
+  image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+  Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) {
+    return std::nullopt;
+  }
+  return bitmap;
+}
+
+std::optional<Bitmap> CopyOf(const platform::Picture& picture) {
+  const Surface surface = SurfaceOver(picture);
+  if (!surface) return std::nullopt;
+  Bitmap bitmap(surface->w, surface->h);
+  if (!CopyPixels(*surface, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data())) return std::nullopt;
+  return bitmap;
+}
+
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size,
                            std::size_t count) {
   static_cast<std::string*>(stream->hidden.unknown.data1)
@@ -112,13 +136,9 @@ std::string EncodePicture(const platform::Picture& picture) {
 
 std::optional<Bitmap> LoadBitmap(const platform::Picture& picture,
                                  const std::filesystem::path& artFolder) {
-  const Surface surface = picture.name.empty()
-                              ? SurfaceOver(picture)
-                              : Surface(IMG_Load((artFolder / (picture.name + ".png")).c_str()));
-  if (!surface) return std::nullopt;
-  Bitmap bitmap(surface->w, surface->h);
-  if (!CopyPixels(*surface, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data())) return std::nullopt;
-  Premultiply(bitmap);
+  std::optional<Bitmap> bitmap =
+      picture.name.empty() ? CopyOf(picture) : ReadPng(artFolder / (picture.name + ".png"));
+  if (bitmap) Premultiply(*bitmap);
   return bitmap;
 }
 

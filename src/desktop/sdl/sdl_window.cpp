@@ -43,7 +43,7 @@ class VideoSystem {
   ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-WindowHandle MakeWindow(const WindowOptions& options, const AssetFolders& assets) {
+WindowHandle MakeWindow(const WindowOptions& options) {
   Vec2 size(options.width, options.height);
   if (SDL_Rect screen; options.fitToScreen && SDL_GetDisplayUsableBounds(0, &screen) == 0) {
     const Vec2 room = Vec2(screen.w, screen.h) * kMaxShareOfScreen / size;
@@ -55,26 +55,29 @@ WindowHandle MakeWindow(const WindowOptions& options, const AssetFolders& assets
       options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  return window;
+}
 
-  SDL_SetWindowMinimumSize(window.get(), std::min(width, kMinSidePoints),
-                           std::min(height, kMinSidePoints));
-  // Some window systems drop an icon as large as the art.
-  constexpr int kIconPixels = 128;
-  const Surface art(IMG_Load((assets.art / "ui/app_icon.png").c_str()));
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+  constexpr int kIconPixels = 128;  // some window systems drop an icon as large as the art
+  const Surface art(IMG_Load(file.c_str()));
   const Surface icon(
       SDL_CreateRGBSurfaceWithFormat(0, kIconPixels, kIconPixels, 32, SDL_PIXELFORMAT_RGBA32));
   if (art && icon && SDL_SoftStretchLinear(art.get(), nullptr, icon.get(), nullptr) == 0) {
-    SDL_SetWindowIcon(window.get(), icon.get());
+    SDL_SetWindowIcon(window, icon.get());
   }
-  return window;
 }
 
 class SdlWindow final : public Window, private platform::Display, private platform::InputSource {
  public:
   SdlWindow(const WindowOptions& options, const AssetFolders& assets)
-      : window_(MakeWindow(options, assets)), painter_(assets) {
+      : window_(MakeWindow(options)), painter_(assets) {
     surface_ = MakeGpuSurface(window_.get());
     if (!surface_) surface_ = MakeSoftwareSurface(window_.get());
+    // Only now, as making a GPU surface replaces the system's window.
+    SDL_SetWindowMinimumSize(window_.get(), std::min(options.width, kMinSidePoints),
+                             std::min(options.height, kMinSidePoints));
+    SetIcon(window_.get(), assets.art / "ui/app_icon.png");
     SDL_ShowWindow(window_.get());
     Measure();
   }

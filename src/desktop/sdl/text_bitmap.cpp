@@ -15,8 +15,10 @@ using platform::DrawText;
 using platform::TextAlign;
 using platform::TextLayout;
 
-// The gap between lines, which the box need not hold above the first and below the last.
+// The gap between Latin lines, which the box need not hold above the first and below the last.
+// Arabic's deep tails fill that gap, and put the middle of a line nearer to its baseline.
 constexpr float kLeadingEms = 0.2F;
+constexpr float kArabicBodyEms = 0.5F;
 constexpr int kFittingRounds = 7;
 // Letters are drawn larger than needed and averaged down, which spaces them evenly at any size and
 // smooths their outline. The larger they are, the less of that they need.
@@ -29,13 +31,13 @@ struct Fitted {
   float fontSize = 0;
 };
 
-Fitted Fit(const DrawText& text, FontTypesetter& typesetter) {
+Fitted Fit(const DrawText& text, float leadingEms, FontTypesetter& typesetter) {
   const auto setAt = [&](float size) {
     return Fitted{typesetter.Layout(text.text, size, text.weight, text.wrap ? text.box.x : 0),
                   size};
   };
   const auto excess = [&](const Fitted& set) {
-    const Vec2 needed = set.layout.size - Vec2(0, kLeadingEms * set.fontSize);
+    const Vec2 needed = set.layout.size - Vec2(0, leadingEms * set.fontSize);
     return std::max(needed.x / text.box.x, needed.y / text.box.y);
   };
 
@@ -185,15 +187,16 @@ float LineStart(TextAlign align, float lineWidth, float boxWidth) {
 
 TextBitmap RasteriseText(const DrawText& text, Vec2 boxPixels, FontTypesetter& typesetter) {
   constexpr float kLeastVisiblePixelsPerEm = 0.5F;
-  const Fitted fitted = Fit(text, typesetter);
+  const bool rightToLeft = StartsRightToLeft(PrintableText(text.text));
+  const Fitted fitted = Fit(text, rightToLeft ? 0 : kLeadingEms, typesetter);
   const Vec2 em = fitted.fontSize * boxPixels / text.box;
   if (!(std::min(em.x, em.y) >= kLeastVisiblePixelsPerEm)) return {};
   Font& font = typesetter.font(text.weight);
-  const bool rightToLeft = StartsRightToLeft(text.text);
 
   // The capitals, not the font's lopsided line box, are what the eye wants centred.
+  const float bodyEms = rightToLeft ? kArabicBodyEms : font.capHeight();
   const auto lineCount = static_cast<float>(fitted.layout.lines.size());
-  float baseline = (font.capHeight() - (lineCount - 1) * kLinePitchEms) / 2 * em.y;
+  float baseline = (bodyEms - (lineCount - 1) * kLinePitchEms) / 2 * em.y;
   std::vector<Stamp> stamps;
   Box ink{Vec2(INFINITY), Vec2(-INFINITY)};
   for (const std::string& words : fitted.layout.lines) {
