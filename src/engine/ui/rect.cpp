@@ -78,6 +78,10 @@ void Stack::OnLateUpdate() {
   for (const Object* child : object().children()) {
     if (shown(child)) total += child->rect()->size()[along] + spacing;
   }
+  if (shrinkToFit && total > 0) {
+    const float scale = std::min(object().rect()->size()[along] / total, 1.0F);
+    object().localScale = {scale, scale, 1};
+  }
   float next = -total / 2;
   for (const Object* child : object().children()) {
     if (!shown(child)) continue;

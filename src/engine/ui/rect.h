@@ -64,6 +64,7 @@ class Stack : public Component {
 
   Axis axis;
   float spacing;
+  bool shrinkToFit = false;  // scales its object down when the line outgrows the rectangle
 
  private:
   void OnLateUpdate() override;

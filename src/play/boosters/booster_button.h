@@ -26,7 +26,7 @@ class BoosterButton : public BoosterOffer {
  private:
   void OnClick() override;
   Routine AfterInfo() override;
-  void StartBooster();
+  void Use(const std::string& marketOrigin);
 };
 
 // Each child of its object carries a BoosterButton.

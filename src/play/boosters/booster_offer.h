@@ -31,17 +31,20 @@ class BoosterOffer : public Component {
   Sprite BoostersInfoImage;
 
  protected:
+  // Long enough for the info popup to close.
+  static constexpr float kAfterInfoSeconds = 0.8F;
+
   void OnCreate() override;
 
+  // Every tap but the very first.
   virtual void OnClick() = 0;
   // Follows the info popup's OK, when the popup was about this booster.
   virtual Routine AfterInfo() = 0;
 
-  bool InfoWasShown() const;
-  void ShowInfo() const;
   void OpenMarket(const std::string& originOfCall = {}) const;
 
  private:
+  void ShowInfo() const;
   void OnBoostersInfoOKClicked(const std::string& p_boosterItemId);
 };
 

@@ -20,7 +20,7 @@ class SUBoosterButton : public BoosterOffer {
   Handle<Object> selected;
   Handle<Object> unselected;
 
-  bool equiped() const { return equiped_; }
+  bool equiped() const;
   // Also remembers the choice for later levels.
   void Choose(bool equip);
 
@@ -30,8 +30,6 @@ class SUBoosterButton : public BoosterOffer {
   void OnClick() override;
   Routine AfterInfo() override;
   void SetEquiped(bool equip);
-
-  bool equiped_ = true;
 };
 
 // Keeps the SUBoosterButton beside it unusable on early levels. Add it after the button.

@@ -30,10 +30,10 @@ class ComboFeedback : public Component {
  private:
   void OnCreate() override;
   void OnEnable() override;
-  void OnDisable() override;
+  void OnDisable() override { StopAllRoutines(); }
 
   Routine Watching();
-  Routine Praising(Feedback row);
+  void Praise(const Feedback& row);
 
   Handle<Text> text;
   Handle<Animator> anim;

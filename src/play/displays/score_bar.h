@@ -61,6 +61,7 @@ class ScoreCounter : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnUpdate() override;
+  void Show();
 
   Handle<Text> label;
   float current = 0;

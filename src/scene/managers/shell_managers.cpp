@@ -30,6 +30,14 @@ void ReadTuning(const Json& tuning, ProjectParameters& parameters) {
   ReadPositive(tuning, "slot_offset", parameters.slot_offset);
   tuning.Read("dailyreward_hour", parameters.dailyreward_hour);
   tuning.Read("music_volume_max", parameters.music_volume_max);
+  for (const Json& row : tuning["feedbacks"].Items()) {
+    row.AllowOnly({"text", "audioClipName", "minimumComboCount", "minimumComboScore"});
+    ComboFeedback::Feedback& praise = parameters.feedbacks.emplace_back();
+    praise.text = row["text"].AsString();
+    row.Read("audioClipName", praise.audioClipName);
+    row.Read("minimumComboCount", praise.minimumComboCount);
+    row.Read("minimumComboScore", praise.minimumComboScore);
+  }
 }
 
 std::vector<AudioAssistant::Sound> ReadSounds(const Json& table) {

@@ -1,7 +1,10 @@
 // The tuning record, read from data/tuning.json. The game never writes to it.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
+#include "play/displays/combo_feedback.h"
 
 namespace lollimar {
 
@@ -17,6 +20,7 @@ class ProjectParameters : public Component {
   int _lifes_limit = 5;
   float slot_offset = 0.7F;  // world units between the centres of two cells
   float music_volume_max = 0.4F;
+  std::vector<ComboFeedback::Feedback> feedbacks;  // ComboFeedback sorts them, best first
 
   // Minutes to refill one life.
   int refilling_time() const;

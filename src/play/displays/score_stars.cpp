@@ -1,0 +1,70 @@
+#include "play/displays/score_stars.h"
+
+#include "board/levels/level_profile.h"
+#include "engine/animation/animator.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/ui/graphics.h"
+#include "play/session_assistant.h"
+#include "profile/profile_assistant.h"
+
+namespace lollimar {
+namespace {
+
+constexpr double kSampleSeconds = 0.5;
+
+int BestScore(int level) {
+  const UserProfile* profile = ProfileAssistant::LoadedProfile();
+  return profile != nullptr ? profile->GetLevelScore(level) : 0;
+}
+
+}  // namespace
+
+void ScoreStar::OnCreate() {
+  image = object().Require<Image>();
+  anim = object().Get<Animator>();
+}
+
+void ScoreStar::OnEnable() {
+  filled = false;
+  lastUpdate = 0;
+  if (anim) anim->SetEnabled(false);
+  if (emptyStar) {
+    image->sprite = emptyStar;
+  } else {
+    image->SetEnabled(false);
+  }
+}
+
+void ScoreStar::OnUpdate() {
+  if (filled || lastUpdate + kSampleSeconds > Time::Unscaled() || !LevelProfile::main) return;
+  lastUpdate = Time::Unscaled();
+
+  const int score = fromCurrentScore ? SessionAssistant::main->_currentScore
+                                     : BestScore(LevelProfile::main->level);
+  filled = StarScore(starType) <= score;
+  if (!filled) return;
+  if (anim) anim->SetEnabled(true);
+  image->SetEnabled(true);
+  image->sprite = fullStar;
+}
+
+int ScoreStarFromMemory::HowManyStars(int level) {
+  return ProfileAssistant::GetStarsCountForLevel(level, BestScore(level));
+}
+
+void ScoreStarFromMemory::OnCreate() {
+  image = object().Get<Image>();
+  srenderer = object().Get<SpriteRenderer>();
+}
+
+void ScoreStarFromMemory::Resresh() {
+  const Sprite badge = std::array{Sprite(), oneStar, twoStar, threeStar}.at(HowManyStars());
+  if (image) {
+    image->SetEnabled(static_cast<bool>(badge));
+    image->sprite = badge;
+  }
+  if (srenderer) srenderer->sprite = badge;
+}
+
+}  // namespace lollimar
