@@ -21,7 +21,8 @@ Taps TapsOver(double from, double width, int sourcePixels) {
   Taps taps;
   int given = 0;
   for (int i = static_cast<int>(std::floor(from)); given < static_cast<int>(quad::kOne); ++i) {
-    const int total = static_cast<int>(std::min(1.0, (i + 1 - from) / width) * quad::kOne + 0.5);
+    const double share = std::min(1.0, (i + 1 - from) / width);
+    const int total = static_cast<int>(std::lround(share * quad::kOne));
     if (total == given) continue;
     taps.push_back({std::clamp(i, 0, sourcePixels - 1), static_cast<std::uint16_t>(total - given)});
     given = total;
