@@ -9,15 +9,13 @@ class Stage;
 void AddShellManagers(Stage& stage);
 void AddProfileManagers(Stage& stage);
 void AddPlayManagers(Stage& stage);
-
-// Templates.
-void AddPowerupTemplates(Stage& stage);
 void AddBoardManagers(Stage& stage);
 
 // Templates.
 void AddCellTemplates(Stage& stage);
 void AddPlainPieceTemplates(Stage& stage);
 void AddObstacleTemplates(Stage& stage);
+void AddPowerupTemplates(Stage& stage);
 
 // Pages.
 void AddMapPage(Stage& stage);

@@ -14,8 +14,14 @@ void LoadGameScene(Scene& scene, const SceneSetup& setup) {
     // Managers.
     AddShellManagers(stage);
     AddProfileManagers(stage);
+    AddBoardManagers(stage);
+    AddPlayManagers(stage);
 
     // Templates.
+    AddCellTemplates(stage);
+    AddPlainPieceTemplates(stage);
+    AddObstacleTemplates(stage);
+    AddPowerupTemplates(stage);
 
     // Pages.
     AddMapPage(stage);
