@@ -41,7 +41,7 @@ void AddLevels(Stage& stage) {
 void AddBoardManagers(Stage& stage) {
   using namespace BoardLayer;
   stage.scene.SetSortingLayers(
-      {"Default", kCells, kCoatings, kPieces, kBlockers, kFixtures, kEffects, kUI});
+      {"Default", kCells, kCoatings, kPieces, kBlockers, kFixtures, kEffects, kForeground, kUI});
   stage.AddManager<ContentAssistant>("Content");
   stage.AddManager<FieldAssistant>("FieldBuilder");
   stage.AddManager<AnimationAssistant>("BoardAnimations");

@@ -23,6 +23,7 @@ inline constexpr const char* kPieces = "Pieces";
 inline constexpr const char* kBlockers = "Blockers";
 inline constexpr const char* kFixtures = "Fixtures";  // walls, teleports, generators, exits
 inline constexpr const char* kEffects = "Effects";
+inline constexpr const char* kForeground = "Foreground";  // ladybirds in flight
 inline constexpr const char* kUI = "UI";
 }  // namespace BoardLayer
 
