@@ -12,6 +12,7 @@
 #include "profile/item_counter.h"
 #include "profile/profile_keys.h"
 #include "profile/user_profile_utils.h"
+#include "shell/map/level_map.h"
 #include "shell/screens/ui_assistant.h"
 
 namespace lollimar {
@@ -76,6 +77,7 @@ void ProfileAssistant::ClearData() {
   _userPlayedLevels.clear();
   Prefs().DeleteAll();
   TryToSaveProfile();
+  if (LevelMap::main) LevelMap::main->UpdateMapParameters();
   ItemCounter::RefreshAll();
 }
 

@@ -11,6 +11,7 @@
 #include "profile/profile_assistant.h"
 #include "profile/profile_keys.h"
 #include "profile/saturating_add.h"
+#include "shell/map/level_map.h"
 
 namespace lollimar {
 namespace {
@@ -124,6 +125,10 @@ void ProfileAssistant::Merge(const RootPlayerProgression& progression) {
 
   ItemCounter::RefreshAll();
   TryToSaveProfile();
+  if (LevelMap::main) {
+    LevelMap::main->UpdateMapParameters();
+    LevelMap::main->Refresh();
+  }
   EventsMngr::SendLevelsSynchronized();
 }
 

@@ -25,6 +25,9 @@ void LoadGameScene(Scene& scene, const SceneSetup& setup) {
 
     // Pages.
     AddMapPage(stage);
+    AddStorePages(stage);
+    AddNotEnoughLifesPage(stage);
+    AddContinuePages(stage);
     AddSettingsPage(stage);
 
     stage.Finish(Pages::kLevelList);
