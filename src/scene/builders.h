@@ -19,6 +19,8 @@ void AddPowerupTemplates(Stage& stage);
 
 // Pages.
 void AddMapPage(Stage& stage);
+void AddLevelPopups(Stage& stage);
+void AddLoadingPage(Stage& stage);
 void AddStorePages(Stage& stage);
 void AddNotEnoughLifesPage(Stage& stage);
 void AddContinuePages(Stage& stage);

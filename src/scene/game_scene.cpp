@@ -28,6 +28,8 @@ void LoadGameScene(Scene& scene, const SceneSetup& setup) {
     AddStorePages(stage);
     AddNotEnoughLifesPage(stage);
     AddContinuePages(stage);
+    AddLevelPopups(stage);
+    AddLoadingPage(stage);
     AddSettingsPage(stage);
 
     stage.Finish(Pages::kLevelList);
