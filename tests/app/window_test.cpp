@@ -90,7 +90,7 @@ TEST_F(RealWindow, AClickChangesThePageAndThePicture) {
   // The game ignores a click while its first page is still easing in, so one may not be enough.
   ASSERT_TRUE(Eventually([&] {
     if (shows(firstPage)) screen.Click(button);
-    return shows(settingsPage);
+    return Eventually([&] { return shows(settingsPage); }, std::chrono::seconds(3));
   })) << program.errors();
 
   EXPECT_EQ(program.Stop(SIGTERM), 0);

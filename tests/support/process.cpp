@@ -54,8 +54,8 @@ std::string Process::output() const { return ReadFile(streams_.path() / "out"); 
 
 std::string Process::errors() const { return ReadFile(streams_.path() / "err"); }
 
-bool Eventually(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + 60s;
+bool Eventually(const std::function<bool()>& condition, std::chrono::seconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(20ms);

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,8 +35,9 @@ class Process {
   std::optional<int> exitCode_;
 };
 
-// Tries until the condition holds, for as long as even a very busy machine could need.
-bool Eventually(const std::function<bool()>& condition);
+// Tries until the condition holds; by default for as long as even a very busy machine could need.
+bool Eventually(const std::function<bool()>& condition,
+                std::chrono::seconds limit = std::chrono::seconds(60));
 
 std::string ReadFile(const std::filesystem::path& file);
 
