@@ -14,7 +14,8 @@ run_packages=(
 
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  clang-format clang-tidy
+  clang-format
+  clang-tidy-16 # the default one, 14, cannot read all of C++20
   sox libsox-fmt-base
   xvfb xdotool
 )

@@ -4,6 +4,7 @@
 #include "engine/core/services.h"
 #include "engine/core/time.h"
 #include "engine/graphics/frame.h"
+#include "platform/audio_output.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 
@@ -21,6 +22,7 @@ constexpr int kStepsPerHiddenFrame = kMaxStepsPerFrame - 1;
 void RunFrameLoop(Scene& scene, const std::function<void(double)>& sleep) {
   const auto& clock = scene.services().Get<platform::Clock>();
   auto& display = scene.services().Get<platform::Display>();
+  auto& audio = scene.services().Get<platform::AudioOutput>();
   platform::DrawList frame;
 
   double nextStep = clock.MonotonicSeconds();
@@ -34,8 +36,10 @@ void RunFrameLoop(Scene& scene, const std::function<void(double)>& sleep) {
     if (scene.finished()) return;
     if (nextStep <= now) nextStep = now + kSecondsPerStep;
 
+    const bool hidden = !display.visible();
+    audio.SetMusicPaused(hidden);
     double wakeAt = nextStep;
-    if (!display.visible()) {
+    if (hidden) {
       wakeAt += (kStepsPerHiddenFrame - 1) * kSecondsPerStep;
     } else if (steps > 0) {
       DrawScene(frame);

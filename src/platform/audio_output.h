@@ -14,6 +14,8 @@ class AudioOutput : public Service {
   virtual void PlayMusic(const std::string& clip) = 0;
   virtual void StopMusic() = 0;
   virtual void SetMusicVolume(float volume) = 0;
+  // Holds this music, and any that replaces it, where it is.
+  virtual void SetMusicPaused(bool /*paused*/) {}
 };
 
 }  // namespace lollimar::platform

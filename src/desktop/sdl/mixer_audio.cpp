@@ -8,6 +8,7 @@
 #include <cmath>
 #include <future>
 #include <map>
+#include <utility>
 #include <optional>
 
 #include "desktop/sdl/sdl_backends.h"
@@ -110,6 +111,11 @@ class MixerAudio final : public platform::AudioOutput {
     if (state_ == State::Open) Mix_VolumeMusic(musicVolume_);
   }
 
+  void SetMusicPaused(bool paused) override {
+    if (std::exchange(musicPaused_, paused) == paused || state_ != State::Open) return;
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+  }
+
  private:
   enum class State { Unopened, Opening, Open, Silent };
 
@@ -126,6 +132,7 @@ class MixerAudio final : public platform::AudioOutput {
     if (musicClip_.empty()) return;
     music_.reset(Mix_LoadMUS(FileOf(musicClip_).c_str()));
     if (!music_ || Mix_PlayMusic(music_.get(), kForever) != 0) WarnOfUnreadable(musicClip_);
+    if (musicPaused_) Mix_PauseMusic();
   }
 
   std::filesystem::path folder_;
@@ -135,6 +142,7 @@ class MixerAudio final : public platform::AudioOutput {
   SdlHandle<Mix_Music, Mix_FreeMusic> music_;
   std::string musicClip_;
   int musicVolume_ = MIX_MAX_VOLUME;
+  bool musicPaused_ = false;
 };
 
 }  // namespace

@@ -26,8 +26,6 @@ class Window {
   virtual platform::Display& display() = 0;
   // SIGINT and SIGTERM arrive here too, as a CloseEvent.
   virtual platform::InputSource& input() = 0;
-  // Sleeps until an event arrives or the time is up. Returns at once while events are unread.
-  virtual void WaitForEvent(double timeoutSeconds) = 0;
 };
 
 struct WindowOptions {

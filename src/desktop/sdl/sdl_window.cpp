@@ -21,7 +21,6 @@ using Surface = SdlHandle<SDL_Surface, SDL_FreeSurface>;
 constexpr int kMinSidePoints = 320;
 constexpr float kMaxShareOfScreen = 0.92F;  // leaves room for the title bar
 constexpr float kUsualDotsPerInch = 96;
-constexpr double kMaxWaitSeconds = 3600;
 
 class VideoSystem {
  public:
@@ -84,13 +83,6 @@ class SdlWindow final : public Window, private platform::Display, private platfo
 
   Display& display() override { return *this; }
   InputSource& input() override { return *this; }
-
-  void WaitForEvent(double timeoutSeconds) override {
-    if (!translator_.empty() || !(timeoutSeconds > 0)) return;
-    const double milliseconds = std::ceil(std::min(timeoutSeconds, kMaxWaitSeconds) * 1000);
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds)) != 0) Take(event);
-  }
 
  private:
   int width() const override { return static_cast<int>(size_.pixels.x); }
