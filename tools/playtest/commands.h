@@ -19,6 +19,8 @@ struct Command {
 
 // Time, the window, buttons and pictures.
 std::vector<Command> WindowCommands();
+// The map, the board and the bot.
+std::vector<Command> LevelCommands();
 // Short cuts that change the profile: give and unlock.
 std::vector<Command> ProfileCommands();
 // Those that only look: pref and state.

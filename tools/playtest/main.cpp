@@ -5,6 +5,8 @@
 #include "app/command_line.h"
 #include "desktop/system_device.h"
 #include "engine/core/log.h"
+#include "engine/data/strings.h"
+#include "playtest/bot.h"
 #include "playtest/script.h"
 #include "playtest/temporary_folder.h"
 
@@ -26,6 +28,34 @@ void AddScriptMode(CLI::App& app, Mode& mode) {
   });
 }
 
+// "A-B", or one level's number.
+void ReadLevelRange(const std::string& text, BotPlan& plan) {
+  const std::vector<std::string> ends = Split(text, '-');
+  plan.firstLevel = ParseInt(ends.front()).value_or(0);
+  plan.lastLevel = ParseInt(ends.back()).value_or(0);
+  if (ends.size() > 2 || plan.firstLevel < 1 || plan.lastLevel < plan.firstLevel) {
+    throw CLI::ValidationError("--levels", "expected a range such as 1-10");
+  }
+}
+
+void AddBotMode(CLI::App& app, Mode& mode) {
+  const auto plan = std::make_shared<BotPlan>();
+  CLI::App& bot = *app.add_subcommand("bot", "Play levels and print how each game went");
+  bot.add_option_function<std::string>(
+         "--levels", [plan](const std::string& text) { ReadLevelRange(text, *plan); },
+         "The levels to play (default: all)")
+      ->type_name("A-B");
+  bot.add_option("--games", plan->games, "Games on each level (default: 1)")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber);
+  bot.callback([plan, &mode] {
+    mode = [plan](const GameSetup& setup) {
+      Log::SetPrintLevel(Log::Level::Warning);
+      return RunBot(setup, *plan, std::cout);
+    };
+  });
+}
+
 int Main(int argc, char** argv) {
   const TemporaryFolder scratch;
   GameSetup setup;
@@ -36,6 +66,7 @@ int Main(int argc, char** argv) {
         ->type_name("FILE");
     app.require_subcommand(1);
     AddScriptMode(app, mode);
+    AddBotMode(app, mode);
   };
   const std::optional<Options> options = ReadCommandLine(
       argc, argv, kProgramName, "Plays Lollimar Story without a window", addOptions);

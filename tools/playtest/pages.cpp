@@ -10,6 +10,7 @@
 #include "engine/services/screen.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/widgets.h"
+#include "playtest/levels.h"
 #include "shell/screens/cpanel.h"
 #include "shell/screens/ui_assistant.h"
 
@@ -26,11 +27,11 @@ std::vector<PointerHandler*> ActiveButtons() {
   return handlers;
 }
 
-bool Moving() { return *CPanel::uiAnimation > 0; }
+bool Moving() { return *CPanel::uiAnimation > 0 || BoardInMotion(); }
 
 }  // namespace
 
-std::string CurrentPage() { return UIAssistant::main->GetCurrentPage(); }
+const std::string& CurrentPage() { return UIAssistant::main->GetCurrentPage(); }
 
 std::optional<Vec2> PressPoint(const PointerHandler& widget) {
   const Rect* rect = widget.object().rect();

@@ -13,7 +13,7 @@ class PointerHandler;
 
 namespace lollimar::playtest {
 
-std::string CurrentPage();
+const std::string& CurrentPage();
 
 // A point on the screen where a press would reach the widget; empty when it is covered or outside.
 std::optional<Vec2> PressPoint(const PointerHandler& widget);

@@ -1,4 +1,5 @@
 #include "playtest/commands.h"
+#include "playtest/levels.h"
 #include "profile/item_counter.h"
 #include "profile/profile_assistant.h"
 
@@ -14,15 +15,11 @@ void Give(Game& /*game*/, Arguments& arguments, Json& /*answer*/) {
   ItemCounter::RefreshAll();
 }
 
-void Unlock(Game& /*game*/, Arguments& arguments, Json& /*answer*/) {
-  const int level = arguments.Int();
-  if (level < 1) throw Failure("levels are numbered from 1");
-  ProfileAssistant::main->local_profile->current_level = level;
-  ProfileAssistant::main->TryToSaveProfile();
-}
-
 }  // namespace
 
-std::vector<Command> ProfileCommands() { return {{"give ITEM N", Give}, {"unlock N", Unlock}}; }
+std::vector<Command> ProfileCommands() {
+  return {{"give ITEM N", Give},
+          {"unlock N", [](Game&, Arguments& arguments, Json&) { Unlock(arguments.Int()); }}};
+}
 
 }  // namespace lollimar::playtest

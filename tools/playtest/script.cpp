@@ -10,7 +10,7 @@ namespace lollimar::playtest {
 namespace {
 
 Command FindCommand(const std::string& name) {
-  for (const auto family : {WindowCommands, ProfileCommands, StateCommands}) {
+  for (const auto family : {WindowCommands, LevelCommands, ProfileCommands, StateCommands}) {
     for (const Command& command : family()) {
       if (Arguments(command.usage).Word() == name) return command;
     }
