@@ -40,6 +40,7 @@ class IBoosterLogic : public Component {
 // The spoon crushes one cell.
 class BoosterCut : public IBoosterLogic {
  public:
+  static constexpr const char* kTemplate = "BoosterCut";
   static constexpr float kStrikeSeconds = 0.91F;
 
  private:
@@ -49,6 +50,7 @@ class BoosterCut : public IBoosterLogic {
 // The finger turns a plain piece into a random power-up.
 class BoosterFinger : public IBoosterLogic {
  public:
+  static constexpr const char* kTemplate = "BoosterFinger";
   static constexpr float kSpellSeconds = 2;
 
  private:
@@ -59,6 +61,7 @@ class BoosterFinger : public IBoosterLogic {
 // `turnOffController` must be false. Its clip shows a swipe towards the bottom.
 class BoosterSwitch : public IBoosterLogic {
  public:
+  static constexpr const char* kTemplate = "BoosterSwitch";
   static constexpr float kReachSeconds = 0.5F;
 
  private:

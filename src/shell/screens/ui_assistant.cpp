@@ -28,29 +28,6 @@ bool Holds(const Collection& collection, const T& value) {
   return std::find(collection.begin(), collection.end(), value) != collection.end();
 }
 
-bool BannerBelongsOn(const std::string& page) {
-  constexpr std::array kPopups{Pages::kYouWin,
-                               Pages::kYouLose,
-                               Pages::kNoMoreMoves,
-                               Pages::kPause,
-                               Pages::kLevelSelectedPopup,
-                               Pages::kNotEnoughLifes,
-                               Pages::kTargetModeDescription,
-                               Pages::kLoading};
-  if (!XAQOBJECT::IsDesktop()) {
-    const bool wideTablet = Screen::Width() > Screen::Height() &&
-                            XAQOBJECT::GetScreenPhysicalSize() > kTabletDiagonalInches;
-    return (wideTablet && page == Pages::kField) || Holds(kPopups, page);
-  }
-  switch (XAQOBJECT::currentDeviceOrientation()) {
-    case QDeviceOrientation::Landscape: return page == Pages::kField;
-    case QDeviceOrientation::Portrait: return Holds(kPopups, page);
-    default: break;
-  }
-  if (page == Pages::kLoading) Log::Info("Ad for Square Screen Not implemented yet!");
-  return page == Pages::kLoading;
-}
-
 Vec2 Resolution() {
   return {XAQOBJECT::CurrentResolution().width, XAQOBJECT::CurrentResolution().height};
 }
@@ -200,6 +177,29 @@ void UIAssistant::HideAll() {
   for (CPanel* panel : panels) {
     if (panel != nullptr) panel->SetVisible(false);
   }
+}
+
+bool UIAssistant::BannerBelongsOn(const std::string& page) {
+  constexpr std::array kPopups{Pages::kYouWin,
+                               Pages::kYouLose,
+                               Pages::kNoMoreMoves,
+                               Pages::kPause,
+                               Pages::kLevelSelectedPopup,
+                               Pages::kNotEnoughLifes,
+                               Pages::kTargetModeDescription,
+                               Pages::kLoading};
+  if (!XAQOBJECT::IsDesktop()) {
+    const bool wideTablet = Screen::Width() > Screen::Height() &&
+                            XAQOBJECT::GetScreenPhysicalSize() > kTabletDiagonalInches;
+    return (wideTablet && page == Pages::kField) || Holds(kPopups, page);
+  }
+  switch (XAQOBJECT::currentDeviceOrientation()) {
+    case QDeviceOrientation::Landscape: return page == Pages::kField;
+    case QDeviceOrientation::Portrait: return Holds(kPopups, page);
+    default: break;
+  }
+  if (page == Pages::kLoading) Log::Info("Ad for Square Screen Not implemented yet!");
+  return page == Pages::kLoading;
 }
 
 void UIAssistant::setBannerAdsVisibility() const {

@@ -56,6 +56,9 @@ class UIAssistant : public Component {
   void FreezPanel(const std::string& panel_name, bool value);
   void HideAll();
 
+  // Whether the page asks for an ad banner, on this device and screen.
+  static bool BannerBelongsOn(const std::string& page);
+
   const std::string& GetCurrentPage() const { return _currentPage; }
   const std::vector<std::string>& backStack() const { return pagesStack; }
   bool isBannerAdVisible() const { return isBannerAdVisible_; }

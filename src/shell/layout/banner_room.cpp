@@ -1,0 +1,33 @@
+#include "shell/layout/banner_room.h"
+
+#include "engine/core/object.h"
+#include "engine/services/screen.h"
+#include "engine/ui/rect.h"
+#include "shell/device/xaqobject.h"
+#include "shell/screens/page_names.h"
+#include "shell/screens/ui_assistant.h"
+
+namespace lollimar {
+namespace {
+
+constexpr Vec2 kWideBannerPixels{728, 90};
+constexpr float kNarrowBannerHeightPixels = 50;
+
+}  // namespace
+
+float BannerRoom::HeightPixels() {
+  return Screen::Size().x >= kWideBannerPixels.x ? kWideBannerPixels.y : kNarrowBannerHeightPixels;
+}
+
+void BannerRoom::OnCreate() { UIAssistant::onScreenResize.Subscribe(this, &BannerRoom::Refresh); }
+
+void BannerRoom::Refresh() {
+  const bool banner = XAQOBJECT::SimplifiedApplicationPlatform().has_value() &&
+                      UIAssistant::BannerBelongsOn(Pages::kField);
+  const float lift = banner ? HeightPixels() / object().GetInParents<Canvas>()->Scale() : 0;
+  Rect& rect = object().Require<Rect>();
+  rect.SetOffsets(rect.offsetMin() + Vec2(0, lift - lift_), rect.offsetMax());
+  lift_ = lift;
+}
+
+}  // namespace lollimar
