@@ -15,12 +15,19 @@ void AddBoardManagers(Stage& stage);
 void AddCellTemplates(Stage& stage);
 void AddPlainPieceTemplates(Stage& stage);
 void AddObstacleTemplates(Stage& stage);
+void AddBoosterTemplates(Stage& stage);
 void AddPowerupTemplates(Stage& stage);
 
 // Pages.
 void AddMapPage(Stage& stage);
 void AddLevelPopups(Stage& stage);
 void AddLoadingPage(Stage& stage);
+void AddBoostersInfoPage(Stage& stage);
+void AddFieldPage(Stage& stage);
+void AddBoosterPage(Stage& stage);
+void AddPausePage(Stage& stage);
+void AddWinPages(Stage& stage);
+void AddLosePage(Stage& stage);
 void AddStorePages(Stage& stage);
 void AddNotEnoughLifesPage(Stage& stage);
 void AddContinuePages(Stage& stage);

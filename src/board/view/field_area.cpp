@@ -13,12 +13,6 @@ namespace {
 
 constexpr float kBackgroundOverhang = 10;  // interface units
 
-ScreenOrientationMask::TheScreenOrientation ScreenShape() {
-  using enum ScreenOrientationMask::TheScreenOrientation;
-  if (Screen::Width() == Screen::Height()) return Square;
-  return Screen::Width() > Screen::Height() ? Landscape : Portrait;
-}
-
 }  // namespace
 
 FieldArea* FieldArea::main() {
@@ -32,7 +26,7 @@ void FieldArea::OnCreate() {
 }
 
 void FieldArea::OnEnable() {
-  UpdateParameters();
+  main_ = this;
   GameCamera::main->OnScreenResize();
 }
 
@@ -40,7 +34,7 @@ void FieldArea::UpdateParameters() const {
   const Rect* rect = object().rect();
   if (rect == nullptr) return;
   size = rect->size();
-  position = rect->anchoredPosition;
+  position = rect->Origin();
   screen_size = object().parent()->Require<Rect>().size();
 }
 
@@ -49,7 +43,9 @@ void FieldArea::slectField() {
     Log::Error("FieldArea you need to assign parent!");
     return;
   }
-  if (parent->Require<ScreenOrientationMask>().screenOrientation != ScreenShape()) return;
+  // The mask decides, not the screen's pixels: the board must suit the displays that are shown.
+  const auto& mask = parent->Require<ScreenOrientationMask>();
+  if (mask.screenOrientation != mask.AspectRatio) return;
   main_ = this;
   GameCamera::main->OnScreenResize();
 }

@@ -7,8 +7,8 @@
 
 namespace lollimar {
 
-// The room left for the board in one screen layout. Its Rect is anchored and pivoted at the centre
-// of a parent that covers the screen.
+// The room left for the board in one screen layout. Its parent covers the screen, and both are
+// pivoted at their centres.
 class FieldArea : public Component {
  public:
   // Of the area in use, in interface units.
@@ -22,7 +22,7 @@ class FieldArea : public Component {
   static FieldArea* main();
 
   void UpdateParameters() const;
-  // Takes over when its layout is the one for the screen's shape.
+  // Takes over when its layout is the one being shown.
   void slectField();
 
  private:

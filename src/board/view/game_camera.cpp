@@ -19,7 +19,6 @@ constexpr float kWideFieldFit = 0.000936F;
 constexpr float kDesktopFit = 330;
 constexpr float kHandheldFit = 0.000925F;
 constexpr float kDesktopShiftPerUnit = -0.00328582F;
-constexpr Vec2 kSquareNudge{-42, 30};  // interface units
 
 constexpr float kGlideRate = 6;
 constexpr float kGlideCreep = 0.05F;  // keeps the glide going at its two slow ends
@@ -32,6 +31,17 @@ Vec2 NotEmpty(Vec2 size) { return {std::max(size.x, 1.0F), std::max(size.y, 1.0F
 float Aspect() {
   const Vec2 screen = NotEmpty(Screen::Size());
   return screen.x / screen.y;
+}
+
+// The framing that suits this kind of screen, as long as the board stays inside its area.
+float PreferredSize(Vec2 cells, Vec2 board) {
+  if (IsSquare() && !XAQOBJECT::IsDesktop()) return std::max(cells.x, cells.y) * kSquareSizePerCell;
+  if (Aspect() <= 1) return 0;
+  const float pageHeight = FieldArea::screen_size->y;
+  if (cells.x > cells.y) return board.x * pageHeight * kWideFieldFit;
+  if (!XAQOBJECT::IsDesktop()) return board.y * pageHeight * kHandheldFit;
+  const Vec2 area = NotEmpty(FieldArea::size);
+  return board.y / std::min(area.x, area.y) * kDesktopFit;
 }
 
 }  // namespace
@@ -70,24 +80,17 @@ void GameCamera::Refit() {
 float GameCamera::GetTargetSize() const {
   const Field& field = FieldAssistant::main->field;
   const Vec2 cells(field.width, field.height);
-  if (IsSquare() && !XAQOBJECT::IsDesktop()) return std::max(cells.x, cells.y) * kSquareSizePerCell;
-
   const Vec2 board = cells * ProjectParameters::main->slot_offset;
-  const Vec2 area = NotEmpty(FieldArea::size);
-  const Vec2 page = FieldArea::screen_size;
-  if (Aspect() <= 1) {
-    const Vec2 halfView = board * page / area / 2.0F;
-    return std::max(halfView.x / Aspect(), halfView.y);
-  }
-  if (cells.x > cells.y) return board.x * page.y * kWideFieldFit;
-  if (XAQOBJECT::IsDesktop()) return board.y / std::min(area.x, area.y) * kDesktopFit;
-  return board.y * page.y * kHandheldFit;
+  const Vec2 halfView = board * *FieldArea::screen_size / NotEmpty(FieldArea::size) / 2.0F;
+  const float fittingArea = std::max(halfView.x / Aspect(), halfView.y);
+  return std::max(PreferredSize(cells, board), fittingArea);
 }
 
 Vec3 GameCamera::getTargetPosition(float targetSize) const {
   Vec2 offset = FieldArea::position;
   if (XAQOBJECT::IsDesktop() && Aspect() > 1) {
-    return {targetSize * kDesktopShiftPerUnit * offset.x, 0, kRestPosition.z};
+    // The area is off centre in y only when a banner has pushed it up.
+    return {targetSize * kDesktopShiftPerUnit * offset, kRestPosition.z};
   }
   if (IsSquare()) offset += kSquareNudge;
   const Vec2 share = offset * -2.0F / NotEmpty(FieldArea::screen_size);

@@ -16,6 +16,8 @@ class GameCamera : public Component {
 
   // Above the field, which is laid out around the origin.
   static constexpr Vec3 kRestPosition{0, 10, -10};
+  // On a square screen the field is framed this far from its area's centre, in interface units.
+  static constexpr Vec2 kSquareNudge{-42, 30};
   // Give a board object this layer (Object::layer) to have it drawn over the interface.
   static constexpr const char* kOverlayLayer = "Overlay";
 
