@@ -22,6 +22,7 @@ void LoadGameScene(Scene& scene, const SceneSetup& setup) {
     AddPlainPieceTemplates(stage);
     AddObstacleTemplates(stage);
     AddPowerupTemplates(stage);
+    AddBoosterTemplates(stage);
 
     // Pages.
     AddMapPage(stage);
@@ -30,6 +31,12 @@ void LoadGameScene(Scene& scene, const SceneSetup& setup) {
     AddContinuePages(stage);
     AddLevelPopups(stage);
     AddLoadingPage(stage);
+    AddBoostersInfoPage(stage);
+    AddFieldPage(stage);
+    AddBoosterPage(stage);
+    AddPausePage(stage);
+    AddWinPages(stage);
+    AddLosePage(stage);
     AddSettingsPage(stage);
 
     stage.Finish(Pages::kLevelList);
