@@ -1,4 +1,4 @@
-// The boosters' buttons, for the pages that carry them. AddBoosterPages must have run first.
+// The boosters' buttons, for the pages that carry them. They need the info popup.
 #pragma once
 
 #include "engine/ui/rect.h"

@@ -4,8 +4,10 @@
 #include "play/boosters/booster_widgets.h"
 #include "profile/store/zelbo_store_assistant.h"
 #include "scene/builders.h"
+#include "scene/field/booster_buttons.h"
 #include "scene/field/field_layouts.h"
 #include "scene/field/hud_cards.h"
+#include "scene/map/map_page.h"
 #include "scene/stage.h"
 #include "shell/layout/android_back_button.h"
 #include "shell/screens/page_names.h"
@@ -19,7 +21,9 @@ void AddSelectedIcon(Stage& stage, Object& parent, Vec2 position) {
   auto& icon = picture.Add<SelectedBoosterIcon>();
   const auto& store = stage.Find<ZelboStoreAssistant>();
   for (const auto& [goodId, sprite] : store.ItemsIcons) {
-    icon.names.push_back(store.GetItemByID(goodId)->name);
+    const auto* item = store.GetItemByID(goodId);
+    if (item == nullptr) continue;
+    icon.names.push_back(item->name);
     icon.icons.push_back(sprite);
   }
   kit::PlayWhenShown(picture, kit::Pulse(1.12F));
@@ -54,7 +58,8 @@ void AddInstructionColumns(Stage& stage, Object& root) {
   Object& card =
       hud::Card(AddDisplaysPlace(root, Layout::Landscape), "Card", {0, -164}, {164, 152});
   AddInstruction(card, {0, 2}, {136, 124});
-  Object& column = hud::Card(AddControlsPlace(root, Layout::Landscape), "Column", {0, 0}, {86, 168});
+  Object& column =
+      hud::Card(AddControlsPlace(root, Layout::Landscape), "Column", {0, 0}, {86, 168});
   AddSelectedIcon(stage, column, {0, 38});
   AddCancel(column, {0, -36});
 }
@@ -80,14 +85,15 @@ void AddBoostersInfoPage(Stage& stage) {
 
   auto& info = popup.panel.Add<BoosterInfo>();
   info.boosterTitle = popup.title;
-  info.boosterDescription = kit::Paragraph(popup.card, "Description", "", {0, 128}, {330, 76},
-                                           kit::kHeading.Sized(19));
+  info.boosterDescription =
+      kit::Paragraph(popup.card, "Description", "", {0, 128}, {330, 76}, kit::kHeading.Sized(19));
   Object& easel = kit::Node(popup.card, "Easel", {2, 80}, {0, 0});
   easel.localScale = {1.3F, 1.3F, 1};
   info.boosterImage = kit::Picture(easel, "Picture", {}, {0, 0}, {0, 0});
   info.boosterImage->object().Add<BoosterImageResizer>();
 
-  Button& ok = kit::TextButton(popup.card, "OK", "Common/OK", {0, -160}, {190, 66}, kit::Tone::Green);
+  Button& ok =
+      kit::TextButton(popup.card, "OK", "Common/OK", {0, -160}, {190, 66}, kit::Tone::Green);
   kit::OnClick(ok, [popup = Handle(info)] { popup->ButtonOKClicked(); });
   kit::GoesBack(ok);
   kit::GoesBack(kit::CloseButton(popup.card));
@@ -99,6 +105,7 @@ void AddBoostersInfoPage(Stage& stage) {
                  .ignoring = {Pages::kLevelSelectedPopup},
                  .dimmed = true,
                  .timeScale = 0.0F});
+  AddStartBoosters(stage, StartBoosterRow(stage));
 }
 
 }  // namespace lollimar

@@ -29,7 +29,8 @@ Logic& BuildTool(Object& root, const Sprite& art, Vec2 tip, Vec2 grip, ClipBuild
   shown.localPosition = Vec3(-grip - tip * kToolScale / kArtUnitsPerWorldUnit, 0);
   shown.localScale = {kToolScale, kToolScale, 1};
 
-  clip.Track("Grip", Property::Opacity, {{0, 0}, {0.12F, 1}, {seconds - kFadeSeconds, 1}, {seconds, 0}});
+  clip.Track("Grip", Property::Opacity,
+             {{0, 0}, {0.12F, 1}, {seconds - kFadeSeconds, 1}, {seconds, 0}});
   picture.Add<AudioEvent>();
   auto& logic = root.Add<Logic>();
   logic.picture = picture.Add<Animator>().AddClip(Logic::kClip, clip.Build());
@@ -52,8 +53,13 @@ void BuildSpoon(Object& root) {
   constexpr float kSeconds = kStrike + 0.4F;
   ClipBuilder clip(kSeconds);
   clip.Track("Grip/Tool", Property::Rotation,
-             {{0, -24}, {0.16F, -2, Ease::In}, {0.26F, -14, Ease::Out}, {0.36F, -2, Ease::In},
-              {kStrike - 0.12F, -62}, {kStrike, 5, Ease::In}, {kSeconds, -14, Ease::Out}})
+             {{0, -24},
+              {0.16F, -2, Ease::In},
+              {0.26F, -14, Ease::Out},
+              {0.36F, -2, Ease::In},
+              {kStrike - 0.12F, -62},
+              {kStrike, 5, Ease::In},
+              {kSeconds, -14, Ease::Out}})
       .Event(0, "SoundShot", "Booster");
   KeyFlash(clip, kStrike);
   AddFlash(BuildTool<BoosterCut>(root, "items/spoon", {-20, 21}, {0.8F, -0.8F}, clip, kSeconds));

@@ -28,8 +28,8 @@ void AddCaption(Object& parent, const std::string& term, float width) {
 }
 
 Vec2 ContentsSize(Vec2 card) {
-  return card - Vec2(kCardContents.left + kCardContents.right,
-                     kCardContents.top + kCardContents.bottom);
+  return card -
+         Vec2(kCardContents.left + kCardContents.right, kCardContents.top + kCardContents.bottom);
 }
 
 // A picture and a number: side by side in a low card, else one above the other.
@@ -154,7 +154,8 @@ void AddScoreCounter(Object& card, Vec2 position, Vec2 size, float fontSize) {
 
 void AddScoreBar(Object& card, Vec2 position, float width) {
   constexpr float kHeight = 20;
-  Object& track = kit::Picture(card, "ScoreBar", "ui/bar_track", position, {width, kHeight}).object();
+  Object& track =
+      kit::Picture(card, "ScoreBar", "ui/bar_track", position, {width, kHeight}).object();
   // The fill keeps its full length and is uncovered, so that its round ends are never squashed.
   Rect& window = *kit::Fill(track, "Filled").rect();
   window.clipsChildren = true;

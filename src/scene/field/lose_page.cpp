@@ -32,8 +32,8 @@ Image& AddMark(Object& row) { return kit::Picture(row, "Mark", kCross, {136, 0},
 void AddScoreRow(Object& rows) {
   Object& row = AddRow(rows, "ScoreRow");
   kit::Picture(row, "Icon", "ui/star", kIconSpot, kIconSize);
-  VexaLabel& score =
-      hud::ShowWord(kit::Label(row, "Score", "", {0, 0}, kValueSize, kit::kHeading), "CurrentScore");
+  VexaLabel& score = hud::ShowWord(kit::Label(row, "Score", "", {0, 0}, kValueSize, kit::kHeading),
+                                   "CurrentScore");
   score.text = "{value}/{goal}";
   score.masks.push_back({"goal", "FirstStarScore"});
   auto& state = AddMark(row).object().Add<LosePopupScoreState>();
@@ -92,8 +92,8 @@ void AddLosePage(Stage& stage) {
   AddTargetRow(rows);
 
   AddHomeButton(card);
-  Button& retry = kit::TextButton(card, "Retry", "Lose/Retry", {40, kEndButtonsY}, {256, 70},
-                                  kit::Tone::Green);
+  Button& retry =
+      kit::TextButton(card, "Retry", "Lose/Retry", {40, kEndButtonsY}, {256, 70}, kit::Tone::Green);
   kit::OnClick(retry, [] { SessionAssistant::main->RestartLevel(); });
   AddEndPage(stage, Pages::kYouLose);
 }

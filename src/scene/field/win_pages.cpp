@@ -34,7 +34,8 @@ class BestScoreSwitch : public Component {
 
 // Falls once, over the whole screen.
 void AddConfetti(Object& panel) {
-  auto& confetti = kit::Node(panel, "Confetti", {0, 20}, {0, 0}, Anchor::kTop).Add<ParticleSystem>();
+  auto& confetti =
+      kit::Node(panel, "Confetti", {0, 20}, {0, 0}, Anchor::kTop).Add<ParticleSystem>();
   confetti.sprite = "effects/confetti";
   confetti.palette.assign(kSweetTints.begin(), kSweetTints.end());
   confetti.unscaledTime = true;
@@ -106,8 +107,9 @@ void AddScore(Object& card, Vec2 position, Vec2 size) {
 void AddYouWin(Stage& stage) {
   Object& card = AddWinPopup(stage, Pages::kYouWin, "Win/Title").card;
   AddStars(card, 118);
-  kit::PlayWhenShown(kit::Picture(card, "Mascot", "ui/mascot_cheer", {-112, -34}, {135, 144}).object(),
-                     kit::Pulse());
+  kit::PlayWhenShown(
+      kit::Picture(card, "Mascot", "ui/mascot_cheer", {-112, -34}, {135, 144}).object(),
+      kit::Pulse());
   AddScore(card, {66, 0}, {208, 88});
 
   constexpr Vec2 kBestSpot{32, -78};
