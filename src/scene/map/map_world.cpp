@@ -70,7 +70,7 @@ MapLocation& BuildArea(Object& object, const Area& area) {
   location.nextLocationConnector = Child(object, "UpperJoint", {0, size.y});
   location.background = area.background;
   if (area.last) {
-    Text& text = Lettering(object, {0, size.y - 235}, {860, 170}, kit::kOverArt.Sized(46));
+    Text& text = Lettering(object, {0, size.y - 205}, {860, 170}, kit::kOverArt.Sized(46));
     text.object().Add<MoreLevelsComing>();
   }
   return location;
@@ -110,6 +110,7 @@ void BuildLevelButton(Object& object) {
 
   auto& button = object.Add<LevelButton>();
   Object& face = object.AddChild("BG");
+  face.Add<LevelButtonLocker>();
   button.background = Draw(face, {}, kFace);
   button.level_number = Lettering(face, {0, 1}, {62, 52}, kit::kOverArt.Sized(29));
   button.locked_sprite = "ui/level_locked";

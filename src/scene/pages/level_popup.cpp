@@ -91,10 +91,12 @@ void AddGoalTile(Object& card, Vec2 position) {
 void AddLimitTile(Object& card, Vec2 position) {
   Object& tile = kit::Picture(card, "Limit", "ui/card", position, kTileSize).object();
   for (const auto& [limitation, picture] :
-       {std::pair(Limitation::Moves, "items/moves"), std::pair(Limitation::Time, "items/time")}) {
+       {std::pair(Limitation::Moves, "icons/moves"), std::pair(Limitation::Time, "icons/clock")}) {
     Object& mode = kit::Fill(tile, std::string(Name(limitation)));
     mode.Add<LimitationMask>(std::vector{limitation});
-    kit::Picture(mode, "Picture", picture, kTilePicture, Vec2(56));
+    Object& disc =
+        kit::Picture(mode, "Picture", "ui/round_orange", kTilePicture, Vec2(54)).object();
+    kit::Picture(disc, "Icon", picture, {0, 1}, Vec2(34));
     TileValue(mode).object().Add<LimitValue>();
   }
 }
@@ -134,8 +136,8 @@ void AddModeRow(Object& card, const LevelFace& face, float y) {
     kit::Paragraph(row, "Text", Translate(term + name), {side * 32, lineY}, {264, height}, style)
         .align = TextAlign::Left;
   };
-  line("TargetMode/targetmodename_", 18, 28, kit::kHeading.Sized(16).Colored(kit::kRaspberry));
-  line("Map/help_", -10, 38, kit::kBody.Sized(13));
+  line("TargetMode/targetmodename_", 20, 26, kit::kHeading.Sized(16).Colored(kit::kRaspberry));
+  line("Map/help_", -8, 36, kit::kBody.Sized(13));
 }
 
 void AddModeDescriptionPage(Stage& stage) {

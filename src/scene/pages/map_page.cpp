@@ -8,33 +8,36 @@
 #include "shell/layout/screen_shape.h"
 #include "shell/map/map_widgets.h"
 #include "shell/screens/page_names.h"
-#include "shell/screens/ui_assistant.h"
 
 namespace lollimar {
 namespace {
 
 constexpr const char* kHud = "MapHud";
 constexpr Color kWallpaperPink = Color::Hex(0xFFE3EC);
-constexpr float kDockGap = 6;
+constexpr float kDockGap = 4;
+constexpr float kTrayPadding = 13;
+constexpr float kTrayLip = 2;  // its frame is thicker at the bottom
 constexpr float kEdgeMargin = 10;
 // On a wide screen the map takes the middle 5/7; this is the centre of the strip left of it.
 constexpr float kSideStripCenter = 1.0F / 14;
 
-// Turns the dock to suit the screen.
+// Turns the dock to suit the screen, and fits its tray around the buttons that are shown.
 class DockPlacement : public Component {
-  void OnCreate() override { UIAssistant::onScreenResize.Subscribe(this, &DockPlacement::Place); }
-  void OnEnable() override { Place(); }
-
-  void Place() {
+  void OnLateUpdate() override {
     const bool wide = ScreenIsWide();
+    const int along = wide ? 1 : 0;
     object().Require<Stack>().axis = wide ? Stack::Axis::TopToBottom : Stack::Axis::LeftToRight;
-    if (wide) {
-      object().rect()->Place({0, -24}, {0, 0}, {1 - kSideStripCenter, 0.5F});
-    } else {
-      object().rect()->Place({0, kEdgeMargin + kDockButtonSize / 2}, {0, 0}, Anchor::kBottom);
-    }
+
+    Vec2 size(kDockButtonSize + 2 * kTrayPadding);
+    size[along] = 2 * kTrayPadding - kDockGap;
     for (const Object* button : object().children()) {
-      button->rect()->anchoredPosition[wide ? 0 : 1] = 0;
+      button->rect()->anchoredPosition[1 - along] = wide ? 0 : kTrayLip;
+      if (button->activeSelf()) size[along] += button->rect()->size()[along] + kDockGap;
+    }
+    if (wide) {
+      object().rect()->Place({0, -kCounterSize.y / 2}, size, {1 - kSideStripCenter, 0.5F});
+    } else {
+      object().rect()->Place({0, size.y / 2 + kDockGap}, size, Anchor::kBottom);
     }
   }
 };
@@ -95,8 +98,10 @@ void AddMapPage(Stage& stage) {
   Object& selector = kit::Fill(hud, "LevelSelector");
   selector.Add<LevelSelectorPosition>();
   Object& dock = kit::Node(selector, "Dock", {0, 0}, {0, 0});
-  dock.Add<Stack>(Stack::Axis::LeftToRight, kDockGap);
+  dock.Add<Image>("ui/hud_panel").blocksPointer = true;
   dock.Add<DockPlacement>();
+  dock.Add<Stack>(Stack::Axis::LeftToRight, kDockGap);
+  dock.Add<ScaleToFit>();
   kit::Opens(AddDockButton(stage, "Settings", "icons/settings", kit::Tone::Blue), Pages::kSettings);
   Button& help = AddDockButton(stage, "Help", "icons/help", kit::Tone::Blue);
   ShowAfterFirstLevel(stage, kit::Opens(help, Pages::kTargetModeDescription).object());

@@ -22,6 +22,7 @@ void StarLevelButton::OnClick() {
 
 void LevelListUIButtonManager::OnCreate() {
   EventsMngr::OnUIChanges.Subscribe(this, &LevelListUIButtonManager::DisableEnableGO);
+  EventsMngr::OnLevelsSynchronized.Subscribe(this, &LevelListUIButtonManager::DisableEnableGO);
 }
 
 void LevelListUIButtonManager::DisableEnableGO() {

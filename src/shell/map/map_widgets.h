@@ -40,7 +40,7 @@ class MoreLevelsComing : public Component {
   int levelsCount = 0;
 };
 
-// Marks the part of a level button that only a locked level shows.
+// Marks the part of a level button that changes while its level is locked.
 class LevelButtonLocker : public Component {};
 
 }  // namespace lollimar
