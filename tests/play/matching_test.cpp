@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "board/blockers/blockers.h"
+#include "board/field/field_assistant.h"
+#include "board/field/slot.h"
+#include "board/pieces/chip.h"
+#include "play/session_assistant.h"
+#include "support/level_journey.h"
+
+namespace lollimar {
+namespace {
+
+using testing::ElementsAre;
+
+class Matching : public LevelJourney {
+ protected:
+  static std::vector<Chip*> Pieces() {
+    std::vector<Chip*> pieces;
+    for (const Slot* slot : *Slot::all) pieces.push_back(slot->chip());
+    return pieces;
+  }
+  static int CountFlashing() {
+    return static_cast<int>(std::ranges::count_if(
+        Pieces(), [](const Chip* chip) { return chip != nullptr && chip->IsPlaying("Flashing"); }));
+  }
+};
+
+TEST_F(Matching, ASwapThatMatchesScoresByItsShapeAndSpendsAMove) {
+  struct Case {
+    const char* what;
+    Rows rows;
+    std::string swipe;
+    int score;
+    std::string members;
+  };
+  const std::vector<Case> cases{
+      {"three in a row", {"1121"}, "3 0 Left", 9},
+      {"made by the other piece", {"1121"}, "2 0 Right", 9},
+      {"three in a column", {"1", "2", "1", "1"}, "0 3 Bottom", 9},
+      {"four", {"..1.", "1121"}, "2 1 Bottom", 20},
+      {"five", {"..1..", "11211"}, "2 1 Bottom", 40},
+      {"two runs that cross count as one", {"..1.", "..1.", "1121"}, "3 0 Left", 40},
+      {"two runs that share nothing", {"221", "112"}, "2 1 Bottom", 18},
+      {"across a wall", {"1121"}, "3 0 Left", 9, R"("wall_vertical": [[1, 0]])"},
+      {"a square", {"11.", "121"}, "2 0 Left", 20, R"("allowSquareMatch": true)"},
+      {"a stone beside it goes too", {"s1121"}, "4 0 Left", 19},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Play(each.rows, each.members);
+    Swipe(each.swipe);
+    EXPECT_EQ(session()._currentScore, each.score);
+    EXPECT_EQ(session().movesCount, 9);
+  }
+}
+
+TEST_F(Matching, AnyOtherSwapCostsNothingAndChangesNothing) {
+  struct Case {
+    const char* what;
+    Rows rows;
+    std::string swipe;
+    int events;  // a swap that is played back counts one, a refused one none
+    std::string members;
+  };
+  const std::vector<Case> cases{
+      {"no match", {"1231"}, "3 0 Left", 1},
+      {"a square where none is allowed", {"11.", "121"}, "2 0 Left", 1},
+      {"a square that is locked out",
+       {"11.", "121"},
+       "2 0 Left",
+       1,
+       R"("allowSquareMatch": true, "chipLock": "Ladybird, WithoutSquare")"},
+      {"off the board", {"1121"}, "3 0 Right", 0},
+      {"through a wall", {"1121"}, "3 0 Left", 0, R"("wall_vertical": [[3, 0]])"},
+      {"out of a branch", {"112b"}, "3 0 Left", 0},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Play(each.rows, each.members);
+    const std::vector<Chip*> before = Pieces();
+    const int events = session().eventCount;
+    Swipe(each.swipe);
+    EXPECT_EQ(Pieces(), before);
+    EXPECT_TRUE(std::ranges::all_of(before, &Chip::AtCellCenter));
+    EXPECT_EQ(session().eventCount - events, each.events);
+    EXPECT_EQ(session().movesCount, 10);
+  }
+}
+
+TEST_F(Matching, FallingPiecesMatchAgainForFree) {
+  Play({".22.", "1121"});
+  Swipe("3 0 Left");
+  EXPECT_EQ(session().TotalLevelMatchesCount, 2);
+  EXPECT_EQ(session()._currentScore, 18);
+  EXPECT_EQ(session().movesCount, 9);
+}
+
+TEST_F(Matching, AForcedSwapStandsWithoutAMatch) {
+  Play({"1231"});
+  Chip* moved = ChipAt(0, 0);
+  session().SwapByPlayer(moved, ChipAt(1, 0), true);
+  session().SwapByPlayer(ChipAt(2, 0), ChipAt(3, 0), true);  // refused: one swap at a time
+  Settle();
+  EXPECT_EQ(ChipAt(1, 0), moved);
+  EXPECT_EQ(session().movesCount, 9);
+}
+
+TEST_F(Matching, APieceThatVanishesInMidSwapFreesTheBoard) {
+  Play({"1121"});
+  Do("swipe 3 0 Left");
+  ChipAt(2, 0)->HideChip();
+  Settle();
+  EXPECT_FALSE(session().swaping);
+  EXPECT_TRUE(ChipAt(3, 0)->AtCellCenter());
+  EXPECT_EQ(session().movesCount, 10);
+}
+
+TEST_F(Matching, AWildcardTakesTheColourOfItsBetterMatch) {
+  Play({"11*B22"});
+  EXPECT_EQ(session().MatchAnaliz(*Slot::GetSlot(2, 0))->count, 4);
+  Play({"11*C2"});
+  EXPECT_EQ(session().MatchAnaliz(*Slot::GetSlot(2, 0))->id, ChipAt(4, 0)->id);
+  EXPECT_TRUE(ChipAt(2, 0)->IsUniversalColor());
+}
+
+TEST_F(Matching, TheSearchListsMatchesAndCombinationsAndLeavesTheBoardAlone) {
+  Play({"1121.BC.112b"});
+  const std::vector<Chip*> before = Pieces();
+  const std::vector<Move> moves = session().FindMoves();
+  EXPECT_EQ(Pieces(), before);
+
+  std::vector<std::tuple<int2, int, bool>> found;
+  for (const Move& move : moves) {
+    if (move.from.y == 0) found.emplace_back(move.from, move.potencial, move.solution.has_value());
+  }
+  EXPECT_THAT(found,
+              ElementsAre(std::tuple(int2{2, 0}, 6, true), std::tuple(int2{5, 0}, 100, false)));
+}
+
+TEST_F(Matching, AnIdlePlayerIsShownAMoveUntilTheyAct) {
+  Play({"1231"});
+  EXPECT_EQ(CountFlashing(), 0);
+  Wait(5);
+  EXPECT_EQ(CountFlashing(), 3);
+  Swipe("0 0 Right");
+  Wait(1);
+  EXPECT_EQ(CountFlashing(), 0);
+}
+
+TEST_F(Matching, AWeedGrowsAfterEachSwapThatCrushedNone) {
+  Play({"w343.w1121.", "...........", "1121......."});
+  Swipe("9 2 Left");
+  EXPECT_EQ(Weed::all->size(), 1);
+  Swipe("3 0 Left");
+  EXPECT_EQ(Weed::all->size(), 2);
+}
+
+TEST_F(Matching, TheWatchdogClearsAHangButSparesASlowEffect) {
+  Play({"1231"});
+  const Handle<Chip> stuck = ChipAt(0, 0);
+  stuck->SetBusy(true);
+  for (int second = 0; second < 5; ++second) {
+    session().ReportProgress();
+    Wait(1);
+  }
+  ASSERT_TRUE(stuck);
+  Wait(2.5);
+  EXPECT_FALSE(stuck);
+  EXPECT_TRUE(session().CanIWait());
+  EXPECT_EQ(session().watchdogFirings, 1);
+}
+
+}  // namespace
+}  // namespace lollimar
