@@ -8,8 +8,8 @@
 #include <cmath>
 #include <future>
 #include <map>
-#include <utility>
 #include <optional>
+#include <utility>
 
 #include "desktop/sdl/sdl_backends.h"
 #include "desktop/sdl/sdl_handles.h"
