@@ -48,15 +48,6 @@ void AwaitPanels(Game& game) {
   game.WaitUntil("the panels", [] { return *CPanel::uiAnimation == 0; });
 }
 
-void StartLevel(Game& game, int level) {
-  Unlock(level);
-  AwaitPanels(game);
-  Level::LoadLevel(level, false);
-  AwaitPanels(game);
-  FieldAssistant::main->StartLevel();
-  game.WaitUntil("the level to start", [] { return SessionAssistant::main->attemptOpen(); });
-}
-
 Json PlayGame(const GameSetup& setup, int level) {
   const int errorsBefore = Log::ErrorCount();
   Game game(setup);
@@ -95,6 +86,15 @@ int CountLevels(const GameSetup& setup) {
 }
 
 }  // namespace
+
+void StartLevel(Game& game, int level) {
+  Unlock(level);
+  AwaitPanels(game);
+  Level::LoadLevel(level, false);
+  AwaitPanels(game);
+  FieldAssistant::main->StartLevel();
+  game.WaitUntil("the level to start", [] { return SessionAssistant::main->attemptOpen(); });
+}
 
 void Autoplay(Game& game) {
   const SessionAssistant& session = *SessionAssistant::main;

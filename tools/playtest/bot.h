@@ -7,6 +7,9 @@
 
 namespace lollimar::playtest {
 
+// Unlocks a level and starts it, without going by the map.
+void StartLevel(Game& game, int level);
+
 // Plays the level that has been started until it is won or lost, or a continue is offered. Fails
 // on a board where nothing happens any more.
 void Autoplay(Game& game);
