@@ -25,7 +25,7 @@ struct Mark {
 constexpr Mark kMarks[] = {
     {"LightTile", "board/cell_light", BoardLayer::kCells, kTile},
     {"DarkTile", "board/cell_dark", BoardLayer::kCells, kTile},
-    {"GravityMark", "board/gravity_arrow", BoardLayer::kCoatings, 2},
+    {"GravityMark", "board/gravity_arrow", BoardLayer::kFixtures, -1, -0.34F},
     {"Wall", "board/wall", BoardLayer::kFixtures, 0, 0, 90},
     {"Generator", "board/generator", BoardLayer::kFixtures, 1, 0.35F},
     {"TeleportIn", "board/teleport_in", BoardLayer::kFixtures, 2, -0.29F},

@@ -1,5 +1,6 @@
 #include "scene/board/piece_kit.h"
 
+#include "board/effects/effect_components.h"
 #include "board/pieces/chip.h"
 #include "engine/animation/animator.h"
 #include "engine/data/strings.h"
@@ -45,17 +46,14 @@ ClipBuilder PopClip() {
 
 PieceParts BuildPiece(Object& piece, int colorId, const Sprite& sprite) {
   // Pieces are made by the thousand, and all share these.
-  static const ClipPtr kAwake = AwakeClip();
-  static const ClipPtr kHit = HitClip();
-  static const ClipPtr kFlashing = FlashingClip();
-  static const ClipPtr kDestroying = PopClip().Build();
+  static const Clip kClips[] = {{"Awake", AwakeClip()},
+                                {"Hit", HitClip()},
+                                {"Flashing", FlashingClip()},
+                                {"Destroying", PopClip().Build()}};
 
   Object& body = AddSpriteChild(piece, "Body", sprite, BoardLayer::kPieces);
   auto& animator = piece.Add<Animator>();
-  animator.AddClip("Awake", kAwake)
-      .AddClip("Hit", kHit)
-      .AddClip("Flashing", kFlashing)
-      .AddClip("Destroying", kDestroying);
+  for (const Clip& each : kClips) animator.AddClip(each.name, each.clip);
   piece.Add<ChipAnimationEvent>();
   auto& chip = piece.Add<Chip>();
   chip.id = colorId;
