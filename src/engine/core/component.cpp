@@ -4,10 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/waking.h"
 
 namespace lollimar {
 
 void Component::SetEnabled(bool enabled) {
+  if (enabled && !enabled_) detail::componentWoke = true;
   enabled_ = enabled;
   SyncLive();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/scene.h"
+#include "engine/core/waking.h"
 #include "engine/graphics/graphic.h"
 #include "engine/ui/rect.h"
 
@@ -68,6 +69,7 @@ void Object::MarkActive(std::vector<Component*>& changed) {
   const bool active = activeSelf_ && parent_->activeInScene_;
   if (active == activeInScene_) return;
   activeInScene_ = active;
+  if (active) detail::componentWoke = true;
   for (const auto& component : components_) changed.push_back(component.get());
   for (Object* child : children_) child->MarkActive(changed);
 }

@@ -11,6 +11,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/services.h"
 #include "engine/core/time.h"
+#include "engine/core/waking.h"
 #include "engine/graphics/frame.h"
 #include "engine/services/preferences.h"
 
@@ -47,6 +48,7 @@ struct Scene::State {
   int buildDepth = 0;
   Components toCreate;
   Components toStart;
+  Components started;  // in order; the next two hold the live ones among them
   Components updating;
   Components lateUpdating;
   std::vector<Handle<Object>> doomed;
@@ -215,6 +217,7 @@ void Scene::StartPending() {
     for (Component* component : std::exchange(state_->toStart, {})) {
       if (component == nullptr) continue;
       RunGuarded(*component, [component] { component->OnStart(); });
+      state_->started.emplace_back(component);
       state_->updating.emplace_back(component);
       state_->lateUpdating.emplace_back(component);
     }
@@ -223,13 +226,20 @@ void Scene::StartPending() {
 
 void Scene::Update(std::vector<Handle<Component>>& components, void (Component::*step)(),
                    bool Component::*wanted) {
-  // Drops the dead and the idle as it goes. Only StartPending adds to the list.
+  if (std::exchange(*detail::componentWoke, false)) {
+    std::erase_if(state_->started, [](const Component* each) {
+      return each == nullptr || (!each->updates_ && !each->lateUpdates_);
+    });
+    state_->updating = state_->lateUpdating = state_->started;
+  }
+
+  // Drops the dead, the hidden and the idle as it goes. Nothing adds to the list meanwhile.
   auto kept = components.begin();
   for (const Handle<Component>& handle : components) {
     Component* component = handle;
-    if (component == nullptr) continue;
-    if (component->live_) RunGuarded(*component, [&] { (component->*step)(); });
-    if (component->*wanted) *kept++ = handle;
+    if (component == nullptr || !component->live_ || !(component->*wanted)) continue;
+    RunGuarded(*component, [&] { (component->*step)(); });
+    *kept++ = handle;
   }
   components.erase(kept, components.end());
 }
