@@ -22,7 +22,8 @@ constexpr double kStillSeconds = 1;
 std::vector<PointerHandler*> ActiveButtons() {
   std::vector<PointerHandler*> handlers = Scene::Current().FindAll<PointerHandler>();
   std::erase_if(handlers, [](PointerHandler* handler) {
-    return dynamic_cast<Button*>(handler) == nullptr && dynamic_cast<Slider*>(handler) == nullptr;
+    const auto* slider = dynamic_cast<Slider*>(handler);
+    return slider != nullptr ? !slider->interactable : dynamic_cast<Button*>(handler) == nullptr;
   });
   return handlers;
 }

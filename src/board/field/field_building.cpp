@@ -10,6 +10,7 @@
 #include "board/field/slot_flow.h"
 #include "board/grid/utils.h"
 #include "engine/core/scene.h"
+#include "play/boosters/start_booster_button.h"
 #include "play/session_assistant.h"
 #include "shell/startup/project_parameters.h"
 
@@ -108,6 +109,7 @@ Routine FieldAssistant::CreateField() {
   }
   SlotGravity::Reshading();
   co_await NextStep();
+  SUBoosterButton::Generate(*Slot::folder);
 }
 
 void FieldAssistant::BuildCell(const SlotSettings& settings) {

@@ -54,7 +54,7 @@ Offer& AddOffer(Stage& stage, Object& parent, const Look& look) {
 
 void AddBoosterBar(Stage& stage, Object& parent, Vec2 position, Stack::Axis axis) {
   Object& bar = kit::Node(parent, "Boosters", position, {0, 0});
-  bar.Add<Stack>(axis, axis == Stack::Axis::LeftToRight ? 7 : 12);
+  bar.Add<Stack>(axis, axis == Stack::Axis::LeftToRight ? 5 : 11);
   bar.Add<BoosterList>();
   const auto add = [&](const Look& look) -> BoosterButton& {
     auto& button = AddOffer<BoosterButton>(stage, bar, look);

@@ -45,18 +45,19 @@ void AddSquareDisplays(Object& place) {
   hud::AddLimitCard(place, {-240, 0}, {120, 96});
   hud::AddTargetCard(place, {-46, 0}, {260, 96}, Stack::Axis::LeftToRight);
   Object& score = hud::Card(place, "ScoreCard", {194, 0}, {212, 96});
-  hud::AddLevelLabel(score, {-48, 21}, {88, 30});
-  hud::AddScoreCounter(score, {46, 21}, {92, 40}, 22);
+  hud::AddLevelLabel(score, {-48, 20}, {88, 30});
+  hud::AddScoreCounter(score, {46, 18}, {92, 40}, 22);
   hud::AddScoreBar(score, {-6, -14}, 168);
 }
 
 void AddControls(Stage& stage, Object& place, Layout layout) {
   const bool upright = layout == Layout::Landscape;
+  kit::Fill(place, "Tray").Add<Image>("ui/card").color = kit::kPlum.WithAlpha(0.55F);
   Button& pause = kit::IconButton(place, "Pause", "icons/pause",
-                                  upright ? Vec2(0, 208) : Vec2(-192, 0), 60, kit::Tone::Pink);
+                                  upright ? Vec2(0, 198) : Vec2(-186, 0), 56, kit::Tone::Pink);
   kit::OnClick(pause, [] { UIAssistant::main->ShowPage(Pages::kPause, Pages::kField); });
   pause.object().Add<AndroidBackButton>();
-  AddBoosterBar(stage, place, upright ? Vec2(0, -36) : Vec2(36, 0),
+  AddBoosterBar(stage, place, upright ? Vec2(0, -34) : Vec2(31, 2),
                 upright ? Stack::Axis::TopToBottom : Stack::Axis::LeftToRight);
 }
 

@@ -55,7 +55,7 @@ void ShowProgress(Text& label, const std::string& word) {
 void AddColorGoals(Object& contents, Stack::Axis axis) {
   Object& goals = kit::Fill(contents, "Color");
   goals.Add<ModeMask>(std::vector{FieldTarget::Color});
-  goals.Add<Stack>(axis, 2).shrinkToFit = true;
+  goals.Add<Stack>(axis, 5).shrinkToFit = true;
   auto& bar = goals.Add<ColorTargetBar>();
   for (int color = 0; color < kColorCount; ++color) {
     // Collected sweets find their way here by this name.
