@@ -1,0 +1,254 @@
+#include <gmock/gmock.h>
+
+#include "board/field/field_assistant.h"
+#include "board/levels/level.h"
+#include "engine/services/preferences.h"
+#include "play/boosters/start_booster_button.h"
+#include "profile/prefs_mngr.h"
+#include "profile/profile_assistant.h"
+#include "support/board_fixture.h"
+
+namespace lollimar {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// No match, and one move: the red on the right of the bottom row.
+const std::vector<std::string> kRows{"U g b yj",  //
+                                     "g S y b/", "r r p r"};
+
+class Boosters : public Board {
+ protected:
+  // Hands over some of a booster whose info has been seen.
+  void Give(const std::string& id, int count) {
+    Prefs().SetInt(PrefsMngr::Pref(id + "Info"), 1);
+    Do("give " + id + " " + std::to_string(count));
+  }
+  static int Held(const std::string& id) { return ProfileAssistant::LoadedProfile()->Item(id); }
+  static int Pieces(const std::string& type) {
+    return static_cast<int>(
+        std::ranges::count(FieldAssistant::main->ChipListInField(), type, &Chip::chipType));
+  }
+  static std::vector<std::string> Reported() {
+    std::vector<std::string> uses;
+    for (const UsedBoosters& use : session().usedBoosters) {
+      uses.push_back(use.boosterName + " " + std::to_string(use.value));
+    }
+    return uses;
+  }
+
+  // Opens the popup of a level with that number and a plain board.
+  void OpenLevel(int number) {
+    LevelProfile& level = (*Level::all)[number] = Level::all->at(1);
+    level.level = number;
+    Level::LoadLevel(number, false);
+    Settle();
+  }
+  void StartOnPlainBoard() {
+    SetFirstLevel(R"({"levelUID": "plain", "limit": 30, "firstStarScore": 100000,
+      "secondStarScore": 200000, "thirdStarScore": 300000,
+      "legend": {"v": {"chip": "SimpleChip", "generator": true}, "o": {"chip": "SimpleChip"}},
+      "grid": ["vvvvvvv", "ooooooo", "ooooooo", "ooooooo", "ooooooo", "ooooooo"]})");
+    Start();
+  }
+};
+
+TEST_F(Boosters, TheFirstTapExplainsAndItsOkStartsTheBoosterOnce) {
+  Play(kRows);
+  Do("give spoon 2");
+  Tap("Spoon");
+  EXPECT_EQ(Page(), "BoostersInfo");
+  EXPECT_TRUE(Shows("Spoon"));
+
+  // An impatient second tap, while the OK's start is still pending.
+  Do("tap OK");
+  Wait(0.3);
+  Do("tap Spoon");
+  Wait(1.5);
+  EXPECT_EQ(Page(), "Booster");
+  Do("pick 1 2");
+  WaitForPage("Field");
+  EXPECT_EQ(Held("spoon"), 1);
+  EXPECT_THAT(Reported(), ElementsAre("spoon 1"));
+}
+
+TEST_F(Boosters, WithNoneHeldATapLeadsToTheMarket) {
+  Play(kRows);
+  Tap("Shaker");
+  Do("tap OK");
+  WaitForPage("ItemMarket");
+  Settle();
+  Tap("Close");
+  Tap("Shaker");
+  EXPECT_EQ(Page(), "ItemMarket");
+  EXPECT_THAT(Reported(), IsEmpty());
+}
+
+TEST_F(Boosters, TheSpoonCrushesOneCellButNeverSugar) {
+  Play(kRows, R"("target": "Jelly")");
+  Give("spoon", 1);
+  Tap("Spoon");
+  Do("pick 0 2");
+  Wait(2);
+  EXPECT_EQ(Page(), "Booster");
+
+  Do("pick 3 2");
+  Wait(0.3);
+  Do("key Escape");  // too late to cancel
+  WaitForPage("Field");
+  Rest();
+  EXPECT_EQ(Rows(), (Drawing{"U g b _", "g S y b/", "r r p r"}));
+  EXPECT_EQ(Held("spoon"), 0);
+  EXPECT_EQ(session().movesCount, 30);
+}
+
+TEST_F(Boosters, TheFingerTurnsOnlyAPlainPieceIntoAPowerUp) {
+  Play(kRows);
+  Give("finger", 1);
+  Tap("Finger");
+  Do("pick 1 1");
+  Wait(3);
+  EXPECT_EQ(Held("finger"), 1);
+
+  Do("pick 2 0");
+  WaitForPage("Field");
+  EXPECT_THAT(Rows().back(), AnyOf("r r p! r", "r r p+ r", "r r p% r", "r r @ r"));
+  EXPECT_EQ(Held("finger"), 0);
+}
+
+TEST_F(Boosters, TheHandSwapsForFreeAndIgnoresAPairItCannotSwap) {
+  Play(kRows);
+  Give("hand", 1);
+  Tap("Hand");
+  Do("swipe 2 1 Right");  // held by a branch
+  Do("swipe 3 0 Right");  // off the board
+  Wait(2);
+  EXPECT_EQ(Page(), "Booster");
+  EXPECT_EQ(Held("hand"), 1);
+
+  Do("swipe 1 2 Right");
+  Do("swipe 3 0 Left");  // would match, and spoil the hand's swap
+  WaitForPage("Field");
+  EXPECT_EQ(Rows(), (Drawing{"U b g y", "g S y b/", "r r p r"}));
+  EXPECT_EQ(Held("hand"), 0);
+  EXPECT_EQ(session().movesCount, 30);
+  EXPECT_EQ(session().swapEvent, 0);
+}
+
+TEST_F(Boosters, CancellingCostsNothingAndHandsTheBoardBack) {
+  const std::vector<std::pair<std::string, std::string>> boosters{
+      {"spoon", "Spoon"}, {"finger", "Finger"}, {"hand", "Hand"}};
+  for (const auto& [id, button] : boosters) {
+    SCOPED_TRACE(id);
+    Play(kRows);
+    Give(id, 1);
+    for (const std::string way : {"tap Cancel", "key Escape", "focus off"}) {
+      SCOPED_TRACE(way);
+      Tap(button);
+      ASSERT_EQ(Page(), "Booster");
+      Do(way);
+      Settle();
+      if (way == "focus off") Tap("Resume");
+      ASSERT_EQ(Page(), "Field");
+    }
+    EXPECT_EQ(Held(id), 1);
+    Do("swipe 3 0 Left");
+    Rest();
+    EXPECT_EQ(session().movesCount, 29);
+  }
+}
+
+TEST_F(Boosters, TheShakerShufflesOnceThroughADoubleTapAndATurnOfTheScreen) {
+  StartOnPlainBoard();
+  OpenLevel(1);
+  Tap("Start");
+  Give("shaker", 2);
+  const Drawing before = Rows();
+  Do("tap Shaker");
+  Do("tap Shaker");
+  Wait(0.3);
+  Do("resize 700x700");
+  Settle();
+  EXPECT_NE(Rows(), before);
+  EXPECT_TRUE(session().CanIWait());
+  EXPECT_EQ(Held("shaker"), 1);
+  EXPECT_THAT(Reported(), ElementsAre("shaker 1"));
+}
+
+TEST_F(Boosters, LadybirdsLeaveAtEachThirdOfTheLimit) {
+  StartOnPlainBoard();
+  OpenLevel(1);
+  Tap("Start");
+  Give("ladybird", 1);
+  const auto oneLeaves = [this] {
+    Wait(0.6);
+    const bool flying = Pieces("Ladybird") > 0;
+    Settle();
+    return flying;
+  };
+  Do("tap Ladybird");
+  EXPECT_TRUE(oneLeaves());
+  EXPECT_EQ(Held("ladybird"), 0);
+  for (const auto& [moves, leaves] :
+       {std::pair(20, false), {19, true}, {10, false}, {9, true}, {1, false}}) {
+    session().movesCount = moves;
+    EXPECT_EQ(oneLeaves(), leaves) << moves << " moves left";
+  }
+}
+
+TEST_F(Boosters, NoneCanBeWastedOnALevelThatIsWon) {
+  Play(kRows, R"("firstStarScore": 1, "secondStarScore": 2, "thirdStarScore": 3)");
+  Give("ladybird", 1);
+  Do("swipe 3 0 Left");
+  WaitForPage("TargetIsReached");
+  WaitForPage("Field");
+  Wait(0.3);
+  Do("tap Ladybird");
+  WaitForPage("YouWin");
+  EXPECT_EQ(Held("ladybird"), 1);
+}
+
+TEST_F(Boosters, ThoseEquippedAreSpentOnceAtTheStartAndStayChosen) {
+  StartOnPlainBoard();
+  for (const char* id : {"bombs", "ladybird", "squareMatch"}) Give(id, 2);
+  Do("give rainbow 1");
+  OpenLevel(5);
+  for (const char* button : {"Bombs", "Rainbow", "OK", "Ladybird", "SquareMatch", "Ladybird"}) {
+    Tap(button);
+  }
+  Tap("Close");
+  OpenLevel(5);
+  Tap("Start");
+
+  EXPECT_THAT(Reported(), ElementsAre("squareMatch 1", "bombs 1", "rainbow 1"));
+  for (const char* type : {"SimpleBomb", "CrossBomb", "RainbowHeart"}) {
+    EXPECT_GE(Pieces(type), 1) << type;
+  }
+  EXPECT_TRUE(LevelProfile::main->allowSquareMatchBoosterActivated);
+  EXPECT_THAT((std::vector{Held("bombs"), Held("rainbow"), Held("ladybird"), Held("squareMatch")}),
+              ElementsAre(1, 0, 2, 1));
+
+  Restart();
+  OpenLevel(5);
+  EXPECT_THAT(*SUBoosterButton::bag, ElementsAre("bombs", "squareMatch"));
+  Tap("Rainbow");
+  EXPECT_EQ(Page(), "ItemMarket");
+}
+
+TEST_F(Boosters, AnEarlyLevelLocksThemAndUnequipsThem) {
+  StartOnPlainBoard();
+  Give("bombs", 1);
+  OpenLevel(5);
+  Tap("Bombs");
+  Tap("Close");
+  OpenLevel(4);
+  EXPECT_FALSE(HasButton("Bombs"));
+  Tap("Start");
+  EXPECT_EQ(Held("bombs"), 1);
+  EXPECT_THAT(Reported(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace lollimar
