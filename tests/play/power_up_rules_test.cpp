@@ -55,6 +55,13 @@ TEST_F(Earning, AMatchOfNothingButPowerupsEarnsNone) {
   EXPECT_EQ(HoleCount(), 8);
 }
 
+TEST_F(Earning, APieceJustFreedFromItsBranchGivesWayThoughALineBlastHoldsIt) {
+  PlayStill({"r/ r- g r-", "b y r- p"});
+  Move({2, 0}, Side::Top);
+  EXPECT_EQ(Rows().front(), "r- _ _ _");
+  EXPECT_EQ(session().watchdogFirings, 0);
+}
+
 TEST(PowerupTables, AFaultyEntryIsNamed) {
   const auto pieces =
       ReadPieces(Json::Parse(R"([{"name": "Ladybird", "contentName": "Ladybird"}])"));

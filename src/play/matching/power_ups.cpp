@@ -22,9 +22,9 @@ bool Locked(const std::string& type) {
                              [&type](const std::string& entry) { return Trim(entry) == type; });
 }
 
-const Chip* LastMovedPlainChip(const Solution& match) {
-  const Chip* last = nullptr;
-  for (const Chip* piece : match.chips) {
+Chip* LastMovedPlainChip(const Solution& match) {
+  Chip* last = nullptr;
+  for (Chip* piece : match.chips) {
     if (piece->chipType != kSimpleChipType || !piece->slot) continue;
     if (last == nullptr || piece->movementID > last->movementID) last = piece;
   }
@@ -37,9 +37,11 @@ void SessionAssistant::CreatePowerup(const Solution& solution) {
   const auto rule = std::ranges::find_if(combinations, [&solution](const Combinations& each) {
     return Fits(each, solution) && !Locked(each.chip);
   });
-  const Chip* piece = LastMovedPlainChip(solution);
+  Chip* piece = LastMovedPlainChip(solution);
   if (rule == combinations.end() || piece == nullptr) return;
   FieldAssistant::main->GetNewBomb(piece->slot->coord, rule->chip, piece->position(), solution.id);
+  // A branch may have taken the match's hit for it, and no blast will reach it without a cell.
+  piece->DestroyChip();
 }
 
 bool Mix::Compare(std::string_view a, std::string_view b) const {
