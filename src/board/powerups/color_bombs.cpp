@@ -6,6 +6,7 @@
 #include "board/field/slot.h"
 #include "board/grid/utils.h"
 #include "board/powerups/lightning.h"
+#include "engine/core/time.h"
 #include "play/session_assistant.h"
 #include "shell/audio/audio_assistant.h"
 
@@ -13,7 +14,8 @@ namespace lollimar {
 namespace {
 
 constexpr int kBoltBends = 3;
-constexpr float kPauseSeconds = 0.1F;  // between the stages
+constexpr float kSecondsPerCrackle = 0.45F;  // a sound for every bolt would be a roar
+constexpr float kPauseSeconds = 0.1F;        // between the stages
 constexpr float kSecondsPerBolt = 0.03F;
 constexpr float kUltraSecondsPerBolt = 0.02F;
 constexpr float kSecondsPerCrush = 0.02F;
@@ -34,7 +36,11 @@ std::vector<Chip*> LightningBomb::PlainChips() {
   return chips;
 }
 
-void LightningBomb::Zap(const Chip& target, Color tint) const {
+void LightningBomb::Zap(const Chip& target, Color tint) {
+  if (Time::Now() >= nextCrackleAt_) {
+    AudioAssistant::Shot("Lightning");
+    nextCrackleAt_ = Time::Now() + kSecondsPerCrackle;
+  }
   Lightning::CreateLightning(kBoltBends, object(), target.object(), tint);
   // Drawing a bolt to every piece of a large board takes longer than the watchdog would wait.
   SessionAssistant::main->ReportProgress();

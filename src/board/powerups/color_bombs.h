@@ -15,9 +15,12 @@ class LightningBomb : public Powerup {
 
   // The plain pieces in cells, but for those being crushed.
   static std::vector<Chip*> PlainChips();
-  void Zap(const Chip& target, Color tint) const;
+  void Zap(const Chip& target, Color tint);
   // One after another, each as if it were matched.
   Routine CrushingInTurn(Targets targets);
+
+ private:
+  double nextCrackleAt_ = 0;  // game time
 };
 
 // Crushes every piece of its own colour.

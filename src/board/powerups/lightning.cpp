@@ -6,7 +6,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/graphics/lines.h"
-#include "shell/audio/audio_assistant.h"
 
 namespace lollimar {
 namespace {
@@ -28,7 +27,6 @@ Lightning* Lightning::CreateLightning(int bend, Object& start, Object& end, Colo
   bolt.bendPoint_.resize(bend);
   bolt.line->color = bolt.line->endColor = color;
   bolt.Draw();
-  AudioAssistant::Shot("Lightning");
   return &bolt;
 }
 

@@ -1,5 +1,6 @@
 #include "scene/board/powerup_effects.h"
 
+#include "board/effects/effect_components.h"
 #include "board/grid/int2.h"
 #include "board/pieces/chip.h"
 #include "board/powerups/lightning.h"
@@ -52,7 +53,9 @@ void AddWaves(Object& effect, ClipBuilder& clip, std::initializer_list<Wave> wav
 ParticleSystem& AddSpray(Object& effect, const char* sprite, std::vector<Color> palette, int count,
                          float cells) {
   ParticleSystem& spray = AddBurst(effect, sprite, std::move(palette), count);
-  spray.sortingOrder = 10;
+  auto& keeper = spray.object().Add<ParticleEffect>();
+  keeper.sortingLayer = BoardLayer::kEffects;
+  keeper.sortingOrder = 10;
   spray.drag = 4;
   spray.speed = {cells * kCell * 2, cells * kCell * 5};
   spray.size = {0.16F, 0.34F};
@@ -202,6 +205,7 @@ Object& AddHalo(Object& parent, const std::vector<Color>& palette) {
   ParticleSystem& sparks = AddSpray(halo, "effects/spark", palette, 14, 1);
   sparks.duration = sparks.lifetime.max;
   sparks.loop = true;
+  sparks.object().Require<ParticleEffect>().killAfterLifetime = false;
   halo.Add<Animator>().AddClip("Turning", kTurning).playOnEnable = "Turning";
   return halo;
 }

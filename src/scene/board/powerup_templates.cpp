@@ -1,4 +1,5 @@
 // The templates of the eight power-ups, in every colour.
+#include "board/effects/effect_components.h"
 #include "board/powerups/color_bombs.h"
 #include "board/powerups/cross_bomb.h"
 #include "board/powerups/ladybird.h"
@@ -122,7 +123,10 @@ Object& AddWings(Object& body, Color trailTint) {
   trail.endColor = trailTint.WithAlpha(0);
   trail.startWidth = 0.7F;
   trail.lifeSeconds = 0.4F;
-  trail.SetSorting(BoardLayer::kEffects, -2);
+  auto& sorting = wings.Add<SetSortingLayer>();
+  sorting.type = SetSortingLayer::SortingLayerType::Trail;
+  sorting.sortingLayerName = BoardLayer::kEffects;
+  sorting.sortingOrder = -2;
   return wings;
 }
 
