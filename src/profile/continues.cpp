@@ -7,7 +7,6 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/services/localization.h"
-#include "events/events_mngr.h"
 #include "play/session_assistant.h"
 #include "profile/item_counter.h"
 #include "shell/screens/ui_assistant.h"
@@ -40,7 +39,7 @@ void ContinuePurchaser::Refresh() {
 
 void ContinuePurchaser::Purchase() {
   if (NextContinueIsFree()) {
-    EventsMngr::SendShowVideoAds();
+    SessionAssistant::main->ShowInterstitiaVideolAd();
   } else if (!Buy()) {
     return;
   }

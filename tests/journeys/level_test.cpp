@@ -103,6 +103,17 @@ TEST_F(Attempt, TheLastMoveDecidesByTargetAndScore) {
   }
 }
 
+TEST_F(Attempt, ABonusPhaseThatFeedsItselfStillEnds) {
+  Rows rows(8, "oooooooo");
+  rows.front() = "vvvvvvvv";
+  Design(rows,
+         R"("colorCount": 3, "firstStarScore": 1, "secondStarScore": 2, "thirdStarScore": 3)");
+  Start();
+  Enter();
+  Do("autoplay");
+  EXPECT_EQ(Page(), "YouWin");
+}
+
 TEST_F(Attempt, ALossCostsTheLifeAndNothingElse) {
   Play({"1121"}, R"("limit": 1)");
   WatchEnds();

@@ -35,6 +35,16 @@ TEST_F(BoardInput, ADragAsksOnceForTheSideItPointsTo) {
   EXPECT_THAT(drag({200, 0}), testing::IsEmpty());
 }
 
+TEST_F(BoardInput, ATappedCellIsNotSwipedByTheTapThatEndsAPause) {
+  Play({"123", "312", "231"});
+  const int events = session().eventCount;
+  Do("pick 1 1");
+  Do("focus off");
+  Settle();
+  Tap("Resume");
+  EXPECT_EQ(session().eventCount, events);
+}
+
 TEST_F(BoardInput, OnlyTheWindowsStoreBuildLogsHowTheFirstLevelsWent) {
   const std::string key = "_levelsCompletionStatus";
   const std::string levelTwo = R"("2":{"UserLevelMatchesCount":7,"Completed":true})";

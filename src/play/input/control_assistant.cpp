@@ -33,6 +33,7 @@ bool KeepsCompletionLog() {
 
 void ControlAssistant::OnCreate() {
   main = this;
+  isMobilePlatform = DeviceInfo().mobile() && !XAQOBJECT::IsDesktop();
   swap = Chip::Swap;
   Use<platform::Display>().KeepAwake(true);
   EventsMngr::OnEndPlayingLevel.Subscribe(this, [this](int level, int matches, bool finished) {
@@ -47,13 +48,16 @@ void ControlAssistant::OnStart() {
 
 // The mouse and the first finger mirror each other, so one path serves both.
 void ControlAssistant::OnUpdate() {
-  if (Time::Scale() == 0) return;
   const Input& input = Input::Current();
+  // A press that outlived its finger would turn the next tap on a button into a swipe.
+  if (input.touches().empty()) pressedSlot = nullptr;
+  if (Time::Scale() == 0) return;
+
   if (input.mouseDown()) {
     pressedSlot = input.PointerOverWidget() ? nullptr : GetSlotFromTouch();
     pressPoint = input.mousePosition();
   }
-  if (!pressedSlot || input.touches().empty()) return;
+  if (!pressedSlot) return;
 
   const Vec2 drag = input.mousePosition() - pressPoint;
   if (Length(drag) <= kSwipeShareOfScreenHeight * static_cast<float>(Screen::Height())) return;
@@ -72,8 +76,9 @@ void ControlAssistant::Swipe(Vec2 drag) const {
 }
 
 Slot* ControlAssistant::GetSlotFromTouch() const {
-  if (!Slot::folder) return nullptr;
-  const Object* hit = controlCamera->Pick(Input::Current().mousePosition());
+  const Input& input = Input::Current();
+  if (!Slot::folder || (isMobilePlatform && input.touches().empty())) return nullptr;
+  const Object* hit = controlCamera->Pick(input.mousePosition());
   return hit != nullptr ? hit->Get<Slot>() : nullptr;
 }
 

@@ -38,6 +38,7 @@ class ControlAssistant : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  void OnDisable() override { pressedSlot = nullptr; }
   void OnFocus(bool focused) override;
   void OnQuit() override;
 

@@ -9,6 +9,7 @@
 #include "board/pieces/chip_logic.h"
 #include "board/view/game_camera.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "play/session_assistant.h"
 #include "shell/audio/audio_assistant.h"
 #include "shell/screens/cpanel.h"
@@ -26,6 +27,8 @@ constexpr float kBonusDrawsPerSecondLeft = 0.25F;
 constexpr float kBeforeBonusSeconds = 0.4F;
 constexpr float kBetweenDrawsSeconds = 0.1F;
 constexpr float kBetweenBlastsSeconds = 0.5F;
+// With few colours on a large board, each blast can earn more power-ups than it spends.
+constexpr double kLongestBlastingSeconds = 90;
 // A draw is one of these; the empty name brings nothing.
 constexpr std::array<std::string_view, 3> kBonusPieces{"SimpleBomb", "CrossBomb", ""};
 
@@ -91,7 +94,8 @@ Routine SessionAssistant::BurnLastMovesToPowerups() {
 
 // One at a time, each once the last has played out.
 Routine SessionAssistant::CollapseAllPowerups() {
-  for (;;) {
+  const double deadline = Time::Now() + kLongestBlastingSeconds;
+  while (Time::Now() < deadline) {
     co_await WaitUntilIdle(kBetweenBlastsSeconds);
     std::vector<Chip*> powerups = FindPowerups();
     if (powerups.empty()) break;

@@ -88,7 +88,7 @@ void AddNoMoreMoves(Stage& stage) {
 // Back to the offer, unless the player has paid while waiting for the video.
 void CloseVideoInfo() {
   if (SessionAssistant::main->wait) {
-    UIAssistant::main->ShowPage(Pages::kNoMoreMoves);
+    SessionAssistant::main->ShowNoMoreMoves(0);
   } else {
     UIAssistant::main->ShowPreviousPage(0);
   }
