@@ -9,9 +9,12 @@
 #include "board/levels/level.h"
 #include "board/pieces/chip.h"
 #include "board/view/game_camera.h"
+#include "engine/animation/animator.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/services/screen.h"
+#include "play/boosters/booster_logic.h"
 #include "play/session_assistant.h"
 #include "playtest/pages.h"
 #include "profile/profile_assistant.h"
@@ -33,6 +36,12 @@ Vec2 ScreenPointOf(int2 cell) {
   const Slot* slot = Slot::GetSlot(cell);
   if (slot == nullptr) throw Failure("there is no cell " + cell.ToString());
   return GameCamera::cam->WorldToScreen(slot->position());
+}
+
+bool BoosterAtWork() {
+  if (CurrentPage() != Pages::kBooster) return false;
+  const auto* booster = Scene::Current().FindFirst<IBoosterLogic>();
+  return booster != nullptr && booster->picture->IsPlaying();
 }
 
 }  // namespace
@@ -69,7 +78,7 @@ bool BoardInMotion() {
   const SessionAssistant& session = *SessionAssistant::main;
   // A pause freezes the pieces wherever they are.
   if (!session.attemptOpen() || Time::Scale() == 0) return false;
-  return !session.CanIWait() ||
+  return !session.CanIWait() || BoosterAtWork() ||
          std::ranges::any_of(FieldAssistant::main->ChipListInField(), &Chip::destroying);
 }
 

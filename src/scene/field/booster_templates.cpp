@@ -104,11 +104,11 @@ void BuildHand(Object& root) {
   constexpr float kPush = BoosterSwitch::kReachSeconds;
   constexpr float kSeconds = kPush + 0.5F;
   ClipBuilder clip(kSeconds);
-  clip.Track("Grip/Tool", Property::Scale, {{0, 1}, {kPush - 0.1F, 0.65F}})
+  clip.Track("Grip/Tool", Property::Scale, {{0, 1.2F}, {kPush - 0.1F, 0.8F}})
       .Track("Grip/Tool", Property::Rotation, {{0, 180}})
       .Track("Grip/Tool", Property::Y, {{0, 0.3F}, {kPush, 0}, {kPush + 0.2F, -0.7F}})
       .Event(0, "SoundShot", "Booster");
-  BuildTool<BoosterSwitch>(root, "items/hand", {0, 16}, {0, 0}, clip, kSeconds).turnOffController =
+  BuildTool<BoosterSwitch>(root, "effects/glove", {3, 14}, {0, 0}, clip, kSeconds).turnOffController =
       false;
 }
 

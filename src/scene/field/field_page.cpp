@@ -70,8 +70,10 @@ void AddGradient(Text& label, Color top, Color bottom) {
 void AddPraise(Stage& stage, Object& panel) {
   constexpr float kSeconds = 1.3F;
   Object& praise = kit::Node(panel, "Praise", {0, 0}, {0, 0});
-  AddGradient(kit::Label(praise, "Word", "", {0, 0}, {400, 110}, kit::kOverArt.Sized(54)),
-              Color::Hex(0xFFFBD0), kit::kTangerine);
+  Text& word = kit::Label(praise, "Word", "", {0, 0}, {390, 110}, kit::kTitle.Sized(54));
+  word.outline = kWhite;
+  word.outlineWidth = 8;
+  AddGradient(word, kit::kTangerine, Color::Hex(0xD8106E));
   praise.Add<Animator>().AddClip(
       ComboFeedback::kClip,
       ClipBuilder(kSeconds)
@@ -94,7 +96,7 @@ void AddScoreBubbleTemplate(Scene& scene) {
           .Track("Points", Property::Opacity, {{0.6F, 1}, {kSeconds, 0}})
           .Build();
   scene.AddTemplate(ScoreBubble::kTemplate, [rise](Object& bubble) {
-    Text& points = kit::Label(bubble, "Points", "", {0, 0}, {110, 50}, kit::kOverArt.Sized(25));
+    Text& points = kit::Label(bubble, "Points", "", {0, 0}, {130, 60}, kit::kOverArt.Sized(30));
     points.SetSorting(BoardLayer::kUI);
     AddGradient(points, kWhite, kit::kCream);
     bubble.Add<Animator>().AddClip(ScoreBubble::kClip, rise);

@@ -44,16 +44,16 @@ void AddScoreRow(Object& rows) {
 void AddColorsLeft(Object& row) {
   Object& colors = kit::Node(row, "Colors", {-24, 0}, {272, kRowSize.y});
   colors.Add<ModeMask>(std::vector{FieldTarget::Color});
-  colors.Add<Stack>(Stack::Axis::LeftToRight, 2).shrinkToFit = true;
+  colors.Add<Stack>(Stack::Axis::LeftToRight, 5).shrinkToFit = true;
   auto& bar = colors.Add<ColorTargetBarDescriptionLose>();
   bar.tickValid = kTick;
   bar.tickCross = kCross;
   for (int color = 0; color < kColorCount; ++color) {
-    Object& item = kit::Node(colors, "ColorLeft", {0, 0}, {86, kRowSize.y});
-    kit::Picture(item, "Icon", "pieces/" + ArtColorName(color), {-20, 0}, kIconSize);
+    Object& item = kit::Picture(colors, "ColorLeft", "ui/card", {0, 0}, {86, 50}).object();
+    kit::Picture(item, "Icon", "pieces/" + ArtColorName(color), {-20, 1}, {38, 38});
     bar.items.at(color) = item;
-    bar.counters.at(color) = kit::Label(item, "Count", "", {24, 0}, {38, 40}, kit::kHeading);
-    bar.colorCompleted.at(color) = kit::Picture(item, "Mark", kCross, {-5, -15}, {20, 20});
+    bar.counters.at(color) = kit::Label(item, "Count", "", {21, 0}, {36, 40}, kit::kHeading);
+    bar.colorCompleted.at(color) = kit::Picture(item, "Mark", kCross, {-7, -12}, {20, 20});
   }
 }
 
