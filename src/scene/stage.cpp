@@ -13,7 +13,6 @@
 namespace lollimar {
 namespace {
 
-constexpr const char* kDimmer = "Dimmer";
 constexpr float kShowSeconds = 0.26F;
 constexpr float kHideSeconds = 0.14F;
 // What the ribbon and the close button take beyond the card.

@@ -47,6 +47,8 @@ struct Popup {
   Text& title;
 };
 inline constexpr float kCardWidth = 400;
+// The panel that a dimmed page shows.
+inline constexpr const char* kDimmer = "Dimmer";
 
 class Stage {
  public:

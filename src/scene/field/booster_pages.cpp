@@ -80,7 +80,7 @@ void AddBoostersInfoPage(Stage& stage) {
   const Popup popup = stage.AddPopup(Pages::kBoostersInfo, "", 440);
   // It opens over the level's popup, which the shared dimmer lies beneath. Oversized, because the
   // panel grows as it opens.
-  kit::Shade(popup.panel, kit::kDusk.WithAlpha(0.3F));
+  kit::Shade(popup.panel, kit::kDusk);
   popup.panel.rect()->Stretch({-400, -400, -400, -400});
 
   auto& info = popup.panel.Add<BoosterInfo>();
@@ -102,8 +102,7 @@ void AddBoostersInfoPage(Stage& stage) {
   stage.AddPage({.name = Pages::kBoostersInfo,
                  .scenery = Scenery::Either,
                  .panels = {Pages::kBoostersInfo},
-                 .ignoring = {Pages::kLevelSelectedPopup},
-                 .dimmed = true,
+                 .ignoring = {Pages::kLevelSelectedPopup, kDimmer},
                  .timeScale = 0.0F});
   AddStartBoosters(stage, StartBoosterRow(stage));
 }

@@ -108,8 +108,8 @@ void BuildHand(Object& root) {
       .Track("Grip/Tool", Property::Rotation, {{0, 180}})
       .Track("Grip/Tool", Property::Y, {{0, 0.3F}, {kPush, 0}, {kPush + 0.2F, -0.7F}})
       .Event(0, "SoundShot", "Booster");
-  BuildTool<BoosterSwitch>(root, "effects/glove", {3, 14}, {0, 0}, clip, kSeconds).turnOffController =
-      false;
+  BuildTool<BoosterSwitch>(root, "effects/glove", {3, 14}, {0, 0}, clip, kSeconds)
+      .turnOffController = false;
 }
 
 template <class Booster>
