@@ -104,8 +104,8 @@ TEST_F(Attempt, TheLastMoveDecidesByTargetAndScore) {
 }
 
 TEST_F(Attempt, ABonusPhaseThatFeedsItselfStillEnds) {
-  Rows rows(8, "oooooooo");
-  rows.front() = "vvvvvvvv";
+  Rows rows(10, "oooooooooo");
+  rows.front() = "vvvvvvvvvv";
   Design(rows,
          R"("colorCount": 3, "firstStarScore": 1, "secondStarScore": 2, "thirdStarScore": 3)");
   Start();
