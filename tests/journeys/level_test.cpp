@@ -1,6 +1,7 @@
 // The ways an attempt at a level goes and ends.
 #include <gmock/gmock.h>
 
+#include "board/field/field_assistant.h"
 #include "board/field/slot.h"
 #include "board/pieces/chip.h"
 #include "engine/core/time.h"
@@ -104,14 +105,16 @@ TEST_F(Attempt, TheLastMoveDecidesByTargetAndScore) {
 }
 
 TEST_F(Attempt, ABonusPhaseThatFeedsItselfStillEnds) {
-  Rows rows(10, "oooooooooo");
-  rows.front() = "vvvvvvvvvv";
-  Design(rows,
-         R"("colorCount": 3, "firstStarScore": 1, "secondStarScore": 2, "thirdStarScore": 3)");
-  Start();
-  Enter();
-  Do("autoplay");
-  EXPECT_EQ(Page(), "YouWin");
+  Play({"j121"}, kEasyJelly);
+  Swipe("3 0 Left");
+  for (int second = 0; second < 120 && Slot::folder; ++second) {
+    if (ChipAt(0, 0) == nullptr) FieldAssistant::main->AddPowerup({0, 0}, "SimpleBomb");
+    if (ChipAt(3, 2) == nullptr) FieldAssistant::main->AddPowerup({3, 2}, "SimpleBomb");
+    Wait(1);
+  }
+  EXPECT_FALSE(Slot::folder);
+  EXPECT_GE(session().autoDestructionTime, 90);
+  WaitForPage("YouWin");
 }
 
 TEST_F(Attempt, ALossCostsTheLifeAndNothingElse) {
