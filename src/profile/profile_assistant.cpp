@@ -20,6 +20,13 @@ namespace {
 
 constexpr int kFirstVersionWithStars = 140;
 
+// The version alone does not tell: a save that holds the copy of the stars is in the present form,
+// and nothing would rebuild the stars that the recovery drops.
+bool IsOldSave(const Preferences& prefs) {
+  return prefs.GetInt(ProfileKey::kRegisteredVersion) < kFirstVersionWithStars &&
+         !prefs.HasKey(ProfileKey::kLevelsStars);
+}
+
 }  // namespace
 
 void ProfileAssistant::OnCreate() {
@@ -49,9 +56,7 @@ void ProfileAssistant::OnStart() {
 void ProfileAssistant::InitializeLocalProfile() {
   Preferences& prefs = Prefs();
   if (!prefs.HasKey(ProfileKey::kRecovered) && prefs.HasKey(ProfileKey::kRegisteredVersion)) {
-    if (prefs.GetInt(ProfileKey::kRegisteredVersion) < kFirstVersionWithStars) {
-      UserProfileUtils::RecoverValuesFromOldSystem();
-    }
+    if (IsOldSave(prefs)) UserProfileUtils::RecoverValuesFromOldSystem();
     prefs.SetBool(ProfileKey::kRecovered, true);
   }
   local_profile = std::make_unique<UserProfile>(UserProfileUtils::ReadProfileFromDevice());

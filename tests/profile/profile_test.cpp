@@ -136,6 +136,11 @@ TEST_F(Profile, ANewerSaveKeepsItsStars) {
   LaunchWith({{"CurrentVersionRegistredOnServer", 140}, {"Profile_stars", "1:3"}});
   EXPECT_EQ(profile().GetLevelStars(1), 3);
   EXPECT_TRUE(Prefs().GetBool("RecoveredValuesFromOldSystem"));
+
+  LaunchWith({{"CurrentVersionRegistredOnServer", 100},
+              {"Profile_stars", "1:3"},
+              {"LevelsStars", R"({"1":3})"}});
+  EXPECT_EQ(profile().GetLevelStars(1), 3) << "a low version number is not an old save";
 }
 
 TEST_F(Profile, APlayedLevelKeepsItsBestAttempt) {
