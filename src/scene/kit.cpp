@@ -99,6 +99,13 @@ Button& CloseButton(Object& card) {
   return button;
 }
 
+Button& OkButton(Object& card) {
+  Button& button =
+      TextButton(card, "OK", "Common/OK", {0, 62}, {190, 64}, Tone::Green, Anchor::kBottom);
+  button.object().Add<AndroidBackButton>();
+  return button;
+}
+
 Slider& Switch(Object& parent, std::string name, Vec2 position) {
   constexpr Vec2 kSize{84, 38};
   constexpr float kKnobMargin = 19;

@@ -71,6 +71,8 @@ Button& IconButton(Object& parent, std::string name, Sprite icon, Vec2 position,
                    Tone tone, Vec2 anchor = Anchor::kCenter);
 // "Close", on a card's top right corner. The back key presses it too.
 Button& CloseButton(Object& card);
+// "OK", at the foot of a card that only has something to tell. The back key presses it too.
+Button& OkButton(Object& card);
 // An on-off slider, on at first.
 Slider& Switch(Object& parent, std::string name, Vec2 position);
 

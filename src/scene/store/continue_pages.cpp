@@ -98,9 +98,7 @@ void AddVideoInfo(Stage& stage) {
   const Popup popup = stage.AddPopup(Pages::kInterstitialVideoAdsInfo, "Continue/video_title", 400);
   kit::Picture(popup.card, "Mascot", "ui/mascot_sad", {0, 84}, {122, 130});
   kit::Paragraph(popup.card, "Info", Translate("Continue/video_info"), {0, -42}, {330, 112});
-  kit::OnClick(kit::TextButton(popup.card, "OK", "Common/OK", {0, 62}, {190, 64}, kit::Tone::Green,
-                               Anchor::kBottom),
-               CloseVideoInfo);
+  kit::OnClick(kit::OkButton(popup.card), CloseVideoInfo);
   stage.AddPopupPage(Pages::kInterstitialVideoAdsInfo, Scenery::Field, 0.0F);
 }
 

@@ -13,13 +13,13 @@
 namespace lollimar {
 namespace {
 
-// These pages also open in the middle of a level, whose clock must not run on behind them.
+// For the pages that also open in the middle of a level, whose clock must not run on.
 constexpr float kTimeStands = 0;
 
 void AddShelfItem(Object& card, const store::ItemMarket& good, const Sprite& icon, Vec2 position) {
   Object& item = kit::Picture(card, good.goodId, "ui/card", position, {112, 118}).object();
-  kit::Picture(item, "Icon", icon, {0, 17}, {68, 68});
-  kit::Paragraph(item, "Name", good.titleLocalized(), {0, -34}, {100, 36}, kit::kHeading.Sized(13));
+  kit::Picture(item, "Icon", icon, {0, 21}, {62, 62});
+  kit::Paragraph(item, "Name", good.titleLocalized(), {0, -30}, {96, 36}, kit::kHeading.Sized(13));
 
   Object& badge =
       kit::Picture(item, "Badge", "ui/badge", {-15, -15}, {32, 32}, Anchor::kTopRight).object();
@@ -46,7 +46,7 @@ void AddShelf(Stage& stage, const ZelboStoreAssistant& store) {
     AddShelfItem(popup.card, good, store.IconOf(good.goodId),
                  kFirst + kPitch * Vec2(cell.rem, cell.quot));
   }
-  stage.AddPopupPage(Pages::kStore, Scenery::Either, kTimeStands);
+  stage.AddPopupPage(Pages::kStore, Scenery::Map);
 }
 
 void AddPackSlot(Object& card, int index) {
@@ -57,10 +57,10 @@ void AddPackSlot(Object& card, int index) {
 
   auto& slot = row.Add<ZelboStorePurchaser>();
   slot.icon = kit::Picture(row, "Icon", {}, {-136, 1}, {60, 60});
-  slot.itemName = kit::Label(row, "Name", "", {-70, 1}, {68, 44}, kit::kHeading.Sized(25));
+  slot.itemName = kit::Label(row, "Name", "", {-70, -1}, {68, 44}, kit::kHeading.Sized(25));
   AddPriceButton(row, slot, "Buy" + number, "Store/buy", {70, -1}, {192, 58});
 
-  slot.DiscountIcon = kit::Picture(row, "Discount", "ui/button_pink", {-34, 32}, {62, 28});
+  slot.DiscountIcon = kit::Picture(row, "Discount", "ui/button_pink", {-70, 34}, {62, 28});
   slot.DiscountIcon->borderScale = 0.45F;
   slot.DiscountValue =
       kit::Label(slot.DiscountIcon->object(), "Value", "", {0, 1}, {52, 22}, kit::kTitle.Sized(13));
@@ -92,11 +92,6 @@ Image& AddShiningPicture(Object& parent, const Sprite& sprite, Vec2 position) {
   return picture;
 }
 
-Button& AddOkButton(Object& card) {
-  return kit::TextButton(card, "OK", "Common/OK", {0, 62}, {190, 64}, kit::Tone::Green,
-                         Anchor::kBottom);
-}
-
 Object& AddPurchaseSucceed(Stage& stage) {
   const Popup popup = stage.AddPopup(Pages::kPurchaseSucceed, "Store/purchased", 400);
   auto& script = popup.panel.Add<PurchaseSucceedScript>();
@@ -116,7 +111,7 @@ Object& AddPurchaseSucceed(Stage& stage) {
   kit::Label(failure, "Sorry", Translate("Store/failed"), {0, -30}, {330, 36}, kit::kHeading);
   script.PurchaseFailedMsg = kit::Paragraph(failure, "Message", "", {0, -74}, {330, 50});
 
-  script.OKButton = AddOkButton(popup.card);
+  script.OKButton = kit::OkButton(popup.card);
   stage.AddPopupPage(Pages::kPurchaseSucceed, Scenery::Either, kTimeStands);
   return popup.panel;
 }
@@ -134,7 +129,7 @@ CoinsRewardUI& AddCoinsReward(Stage& stage) {
       kit::Paragraph(popup.card, "Thanks", Translate("CoinsReward/thanks"), kThanksAt, kThanksSize);
   reward._thanksMessage = kit::Paragraph(popup.card, "Message", "", kThanksAt, kThanksSize);
 
-  kit::GoesBack(AddOkButton(popup.card), 0);
+  kit::GoesBack(kit::OkButton(popup.card), 0);
   stage.AddPopupPage(Pages::kCoinsReward, Scenery::Either, kTimeStands);
   return reward;
 }
