@@ -2,16 +2,22 @@
 
 #include "app/device_profiles.h"
 #include "app/installation.h"
+#include "desktop/curl_http.h"
 #include "desktop/sdl/sdl_backends.h"
 #include "desktop/system_clock.h"
 #include "desktop/system_device.h"
 #include "engine/core/services.h"
+#include "engine/data/unique_text.h"
 #include "engine/services/localization.h"
 #include "engine/services/preferences.h"
+#include "platform/server_access.h"
 #include "standins/analytics.h"
 #include "standins/headless.h"
 #include "standins/headless_device.h"
+#include "standins/memory_credentials.h"
 #include "standins/reachability.h"
+#include "standins/server/built_in_server.h"
+#include "standins/server/local_http.h"
 
 namespace lollimar {
 namespace {
@@ -38,7 +44,25 @@ void ProvideContent(Services& services) {
   services.Provide<platform::Typesetter>(shared_ptr(desktop::MakeTypesetter()));
 }
 
-void ProvideNetwork(Services& services, const Options& /*options*/) {
+void ProvideBuiltInServer(Services& services) {
+  // Both ends are in this process, so the key need not outlast it.
+  const auto& access = services.Provide<platform::ServerAccess>(
+      make_shared<platform::ServerAccess>(BuiltInServer::kAddress, UniqueText()));
+  auto& server = services.Provide<BuiltInServer>(
+      make_shared<BuiltInServer>(access.accessKey, services.Get<platform::Files>(),
+                                 services.Get<platform::Clock>(), ShippedDataFolder() / "server"));
+  ProvideStandIn<platform::Http, LocalHttp>(services).Serve(
+      access.address, [&server](const auto& request) { return server.Answer(request); });
+}
+
+void ProvideNetwork(Services& services, const Options& options) {
+  if (options.serverUrl.empty()) {
+    ProvideBuiltInServer(services);
+  } else {
+    services.Provide<platform::ServerAccess>(
+        make_shared<platform::ServerAccess>(options.serverUrl, options.accessKey));
+    services.Provide<platform::Http>(shared_ptr(desktop::MakeHttp()));
+  }
   ProvideStandIn<platform::Reachability, AssumedReachability>(services);
 }
 
@@ -72,6 +96,7 @@ void ProvideWindowedServices(Services& services, const Options& options, const S
   services.Provide<platform::InputSource>(
       shared_ptr<platform::InputSource>(window, &window->input()));
   services.Provide<platform::AudioOutput>(shared_ptr(desktop::MakeAudioOutput()));
+  ProvideStandIn<platform::CredentialStore, MemoryCredentials>(services);
 
   ProvideSharedServices(services, options, storage);
 }
@@ -85,6 +110,7 @@ void ProvideHeadlessServices(Services& services, const Options& options, const S
   const WindowSize size = options.size.value_or(WindowSize());
   services.Provide<platform::Display, desktop::OffscreenDisplay>(
       shared_ptr(desktop::MakeOffscreenDisplay(size.width, size.height)));
+  ProvideStandIn<platform::CredentialStore, MemoryCredentials>(services);
   ProvideStandIn<platform::InputSource, ScriptedInput>(services);
   ProvideStandIn<platform::AudioOutput, SilentAudio>(services);
 

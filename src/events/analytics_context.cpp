@@ -1,8 +1,11 @@
 #include "events/analytics_context.h"
 
+#include <fmt/format.h>
+
 #include "engine/services/preferences.h"
-#include "engine/services/screen.h"
 #include "profile/profile_assistant.h"
+#include "server/server_keys.h"
+#include "server/srv_manager.h"
 #include "shell/device/xaqobject.h"
 
 namespace lollimar::AnalyticsContext {
@@ -13,18 +16,20 @@ Property PlayerLevel(std::string key) {
 }
 
 Property PlayedSessionsCount() {
-  return {"PlayedSessionsCount", std::to_string(Prefs().GetInt("PlayedNTimesLocal"))};
+  return {"PlayedSessionsCount", std::to_string(Prefs().GetInt(ServerKey::kPlaysInAll))};
 }
 
 Property AppStartCount() {
-  return {"AppStartCount", std::to_string(Prefs().GetInt("StartedNTimesLocal"))};
+  return {"AppStartCount", std::to_string(Prefs().GetInt(ServerKey::kStartsInAll))};
 }
 
-Property AppVersion() { return {"AppVersion", DeviceInfo().appVersion}; }
+Property AppVersion() { return {"AppVersion", fmt::to_string(SrvManager::AppVersionFull())}; }
 
 Property Platform() { return {"Platform", XAQOBJECT::ApplicationPlatformString()}; }
 
-Property AppStore() { return {"AppStore", ""}; }
+Property AppStore() { return {"AppStore", SrvManager::AppMarketName()}; }
+
+Property Country() { return {"Country", SrvManager::Country()}; }
 
 platform::AnalyticsProperties Around(platform::AnalyticsProperties first,
                                      const platform::AnalyticsProperties& last) {

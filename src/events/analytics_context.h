@@ -16,6 +16,7 @@ Property AppStartCount();
 Property AppVersion();
 Property Platform();
 Property AppStore();
+Property Country();
 
 // `first`, then the five properties from PlayedSessionsCount to AppStore, then `last`.
 platform::AnalyticsProperties Around(platform::AnalyticsProperties first,

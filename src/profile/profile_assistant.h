@@ -57,6 +57,8 @@ class ProfileAssistant : public Component, public IPlayerData {
   static int GetStarsCountForLevel(int level, int score);
   const std::vector<UserLevel>& UserPlayedLevels() const { return _userPlayedLevels; }
   void UpdateUserPlayedLevels(const UserLevel& result);
+  // Adds a win of which only the score is known.
+  void RecordWin(int level, int score);
 
   // Merges the server's progress record. Nothing the player has is ever lowered.
   static void UpdateLocalUserDataFromServerResult(const std::string& reply);
@@ -82,7 +84,6 @@ class ProfileAssistant : public Component, public IPlayerData {
 
   void EnsureLoaded();
   void LoadPlayedLevels();
-  void RecordWin(int level, int score);
   void RebuildStars();
   Routine ShowingCoinsReward(int coins);
 

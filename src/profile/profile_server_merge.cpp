@@ -11,6 +11,7 @@
 #include "profile/profile_assistant.h"
 #include "profile/profile_keys.h"
 #include "profile/saturating_add.h"
+#include "server/srv_manager.h"
 #include "shell/map/level_map.h"
 
 namespace lollimar {
@@ -76,7 +77,7 @@ struct ProfileAssistant::RootPlayerProgression {
   void RestoreRating() const {
     const std::string answer = ToLower(Rated);
     const bool answered = answer.starts_with("yes") || answer.starts_with("no");
-    if (answered) {
+    if (answered && RatedVersion >= SrvManager::AppVersionShort()) {
       Prefs().SetInt(ProfileKey::kRated, 1);
       Prefs().SetString(ProfileKey::kRatedState, Rated);
       Prefs().SetInt(ProfileKey::kRatedVersion, RatedVersion);

@@ -7,6 +7,7 @@ class Stage;
 
 // Managers.
 void AddShellManagers(Stage& stage);
+void AddServerManagers(Stage& stage);
 void AddProfileManagers(Stage& stage);
 void AddPlayManagers(Stage& stage);
 void AddBoardManagers(Stage& stage);

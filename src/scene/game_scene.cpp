@@ -13,6 +13,7 @@ void LoadGameScene(Scene& scene, const SceneSetup& setup) {
 
     // Managers.
     AddShellManagers(stage);
+    AddServerManagers(stage);
     AddProfileManagers(stage);
     AddBoardManagers(stage);
     AddPlayManagers(stage);

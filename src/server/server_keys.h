@@ -9,6 +9,7 @@ inline constexpr char kOldDeviceId[] = "oldDUI";
 inline constexpr char kRegisteredSocialId[] = "AlreadyRegistredWithFacebookUserID";
 inline constexpr char kCountry[] = "PlayerCountry";
 inline constexpr char kCountryDate[] = "updatedGeoIPDate";
+inline constexpr char kNotLookedUp[] = ".";  // the value of those two at first
 
 inline constexpr char kStartsSinceUpload[] = "StartedNTimes";
 inline constexpr char kStartsInAll[] = "StartedNTimesLocal";
@@ -45,6 +46,7 @@ inline constexpr char kFirstScoreTime[] = "PlayerFirstScoreTime";
 inline constexpr char kBestScore[] = "PlayerBestScore";
 inline constexpr char kBestScoreTime[] = "PlayerBestScoreTime";
 inline constexpr char kTotalScore[] = "TotalScore";
+inline constexpr char kBoostersAcquired[] = "BoosterItems";
 
 // Counted since the last accepted upload.
 inline constexpr char kPlays[] = "PlayedNTimes";

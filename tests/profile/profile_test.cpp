@@ -255,6 +255,7 @@ TEST_F(Profile, OnlyTheFirstSocialLoginFillsTheLivesAndItNeverLowersThem) {
 }
 
 TEST_F(Profile, TheServersProgressOnlyEverAdds) {
+  device.given.appVersion = "1.0.0";
   LaunchWith({{"Profile_current_level", 2}, {"Profile_score", "1:250"}});
   Merge(R"({"gamelevel": "4", "GameScore": 900, "CoinsToRedeem": -5, "FBRewardToRedeem": 10,
             "Rated": "Yes", "RatedVersion": 9999, "RatingReward": 10, "PlayerProgressionData": [

@@ -10,8 +10,12 @@
 #include "board/pieces/chip.h"
 #include "board/view/game_camera.h"
 #include "engine/core/random.h"
+#include "engine/core/services.h"
+#include "engine/services/preferences.h"
+#include "platform/analytics.h"
 #include "play/session_assistant.h"
 #include "profile/profile_assistant.h"
+#include "server/srv_manager.h"
 #include "shell/screens/cpanel.h"
 #include "shell/screens/page_names.h"
 #include "shell/screens/ui_assistant.h"
@@ -33,12 +37,20 @@ const ChipInfo* FindChipInfo(std::string_view type) {
   return nullptr;
 }
 
+void ReportFirstInteraction() {
+  constexpr char kReportedKey[] = "LMST_FirstInteraction";
+  if (!*SrvManager::EnableCustomEventsAnayltics || Prefs().HasKey(kReportedKey)) return;
+  Use<platform::StandardAnalytics>().FirstInteraction();
+  Prefs().SetInt(kReportedKey, 1);
+}
+
 bool PanelsAtRest() { return *CPanel::uiAnimation <= 0; }
 
 }  // namespace
 
 void FieldAssistant::StartLevel() {
   if (loading()) return;
+  ReportFirstInteraction();
   starting_ = StartRoutine(StartingLevel());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "profile/profile_assistant.h"
+#include "server/remote_levels_data.h"
 #include "shell/screens/cpanel.h"
 #include "shell/screens/page_names.h"
 #include "shell/screens/ui_assistant.h"
@@ -18,6 +19,7 @@ void Level::LoadLevel(int key, bool /*canTryToShowRateIt*/) {
   const auto found = all->find(key);
   if (*CPanel::uiAnimation > 0 || found == all->end()) return;
   LevelProfile::main = found->second;
+  RemoteLevelsData::main->ApplyTo(*LevelProfile::main);
 
   if (ProfileAssistant::main->local_profile->Item(ItemId::kLive) <= 0) {
     UIAssistant::main->ShowWithoutAddToStack(Pages::kNotEnoughLifes);

@@ -10,6 +10,7 @@
 #include "events/xanalytics.h"
 #include "play/session_assistant.h"
 #include "profile/profile_assistant.h"
+#include "server/srv_manager.h"
 
 namespace lollimar::LevelReports {
 namespace {
@@ -45,6 +46,37 @@ AnalyticsProperties ResultWithStars(const SessionAssistant& session, int stars) 
   return Joined(Result(session), {{"numberOfStars", std::to_string(stars)}});
 }
 
+// What the server is told of a play, whether it was won or lost.
+LevelResult Played(const SessionAssistant& session) {
+  return {.lives = ProfileAssistant::Held(ItemId::kLive),
+          .coin = ProfileAssistant::main->PaidCoinBalance(),
+          .gameLevel = ProfileAssistant::main->GetGameLevel(),
+          .levelUID = ThisLevel().levelUID,
+          .level = ThisLevel().level,
+          .limitation = LimitationLetter(),
+          .steps = session.LevelStepsCountToTarget(),
+          .timeElapsed = session.levelPlayingTime,
+          .levelPlayingTimeTotal = session.levelPlayingTimeTotal};
+}
+
+LevelResult Win(const SessionAssistant& session, int stars) {
+  LevelResult result = Played(session);
+  result.win = true;
+  result.stars = stars;
+  result.score = session._currentScore;
+  result.scoreReachedBeforeAutoDestruction = session.scoreReachedBeforeAutoDestruction;
+  result.gameScore = ProfileAssistant::main->GetGameScore();
+  result.autoDestructionTime = session.autoDestructionTime;
+  result.usedBoosters = session.usedBoosters;
+  return result;
+}
+
+void TellServer(const LevelResult& result) {
+  using enum SrvManager::SendToServer;
+  SrvManager::instance->OnPlayerProgress(result);
+  SrvManager::instance->OnEndPlaying(result.win ? True : Auto, 0);
+}
+
 void AnnounceEnd(const SessionAssistant& session, bool won, int stars) {
   EventsMngr::SendOnEndPlayingLevel(ThisLevel().level, session.UserLevelMatchesCount, true);
   EventsMngr::SendLevelStats(ThisLevel().level, won, LimitationLetter(), ThisLevel().limit,
@@ -59,7 +91,10 @@ void GameLevel() {
   EventsMngr::SendToServer("GameLevel", std::to_string(ProfileAssistant::main->GetGameLevel()));
 }
 
-void Started() { XAnalytics::TrackEvent("Level Started", LevelContext()); }
+void Started() {
+  SrvManager::instance->OnStartPlaying();
+  XAnalytics::TrackEvent("Level Started", LevelContext());
+}
 
 void BoosterSpent(const std::string& boosterName, int amount) {
   Use<platform::StandardAnalytics>().ItemSpent(
@@ -71,6 +106,7 @@ void BoosterSpent(const std::string& boosterName, int amount) {
 }
 
 void Won(const SessionAssistant& session, int stars) {
+  TellServer(Win(session, stars));
   AnnounceEnd(session, true, stars);
   const AnalyticsProperties result = ResultWithStars(session, stars);
   Use<platform::StandardAnalytics>().LevelComplete(ThisLevel().level, Joined(Limit(), result));
@@ -78,6 +114,7 @@ void Won(const SessionAssistant& session, int stars) {
 }
 
 void Lost(const SessionAssistant& session) {
+  TellServer(Played(session));
   AnnounceEnd(session, false, 0);
   Use<platform::StandardAnalytics>().LevelFail(ThisLevel().level,
                                                Joined(Limit(), ResultWithStars(session, 0)));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/date_time.h"
@@ -37,6 +38,11 @@ struct PurchasedBoostersList {
     int purchasedNumber = 0;
   };
   std::vector<BoosterItem> BoosterItems;
+
+  void Add(const std::string& boosterName, int count);
+  std::string ToText() const;
+  // A text that cannot be read gives the empty list.
+  static PurchasedBoostersList FromText(std::string_view text);
 };
 
 }  // namespace lollimar

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/services.h"
 #include "engine/services/localization.h"
 #include "engine/ui/graphics.h"
 #include "events/analytics_context.h"
@@ -11,7 +12,9 @@
 #include "events/xanalytics.h"
 #include "profile/item_counter.h"
 #include "profile/profile_assistant.h"
+#include "profile/saturating_add.h"
 #include "profile/store/store_widgets.h"
+#include "server/srv_manager.h"
 #include "shell/audio/audio_assistant.h"
 #include "shell/screens/cpanel.h"
 #include "shell/screens/page_names.h"
@@ -118,6 +121,12 @@ void ZelboStoreAssistant::EventsMngr_OnWinSpinWheelWon(const std::string& itemId
 void ZelboStoreAssistant::AnnounceGoods(const Order& order) {
   EventsMngr::SendOnIAPPurchased(order.goodId, std::to_string(order.coinsCost),
                                  "x" + std::to_string(order.count), order.origin, order.count, 0);
+  if (!*SrvManager::EnableCustomEventsAnayltics) return;
+  Use<platform::StandardAnalytics>().ItemAcquired(
+      {.store = "CandyStore",
+       .amount = order.count,
+       .itemId = order.goodId,
+       .balance = SaturatingAdd(ProfileAssistant::Held(order.goodId), order.count)});
 }
 
 void ZelboStoreAssistant::AnnounceCoins(const Order& order) {
@@ -136,6 +145,7 @@ void ZelboStoreAssistant::TrackPurchase(const Order& order, const std::string& p
                                        AppStartCount(),
                                        {"OriginOfCall", order.origin},
                                        AppVersion(),
+                                       Country(),
                                        {"GoodId", order.goodId},
                                        {"GoodCount", std::to_string(order.count)},
                                        {"GoodPrice", price},

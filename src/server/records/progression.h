@@ -33,6 +33,9 @@ struct LevelResult {
   std::vector<UsedBoosters> usedBoosters;
 };
 
+// 25 of "m25"; 0 when no number follows the letter.
+int CountOfSteps(const std::string& steps);
+
 // The results on one level.
 struct PlayerProgression {
   std::string levelUID;

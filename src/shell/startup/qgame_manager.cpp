@@ -7,6 +7,8 @@
 #include "engine/data/strings.h"
 #include "engine/services/localization.h"
 #include "engine/services/screen.h"
+#include "profile/profile_assistant.h"
+#include "server/srv_manager.h"
 
 namespace lollimar {
 namespace {
@@ -31,6 +33,11 @@ void QGameManager::OnCreate() {
   if (_gameName.empty() || _gameNameGooglePlay.empty()) {
     throw std::logic_error("You must set the GameName!!!");
   }
+}
+
+void QGameManager::OnStart() {
+  if (!_synchronizeGameDataOnStart) return;
+  SrvManager::GetUserDataFromServer(ProfileAssistant::UpdateLocalUserDataFromServerResult);
 }
 
 std::string QGameManager::GameName() { return Validated(&QGameManager::_gameName, "_gameName"); }

@@ -1,4 +1,4 @@
-// The game's names, as set in data/settings.json.
+// The game's names, as set in data/settings.json, and the start-up synchronisation.
 #pragma once
 
 #include <string>
@@ -12,6 +12,7 @@ class QGameManager : public Component {
   std::string _gameName;
   std::string _gameShortName;  // part of the server's addresses
   std::string _gameNameGooglePlay;
+  bool _synchronizeGameDataOnStart = true;  // merge the progress that the server has kept
 
   // Searches the scene on first use; logs an error and gives null when there is none.
   static QGameManager* main();
@@ -25,6 +26,7 @@ class QGameManager : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
 };
 
 }  // namespace lollimar
