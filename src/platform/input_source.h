@@ -9,7 +9,7 @@
 
 namespace lollimar::platform {
 
-enum class Key { Escape, F11, Enter, Space };
+enum class Key { Escape, F11, Enter, Space, Backspace };
 
 struct PointerEvent {
   enum class Action { Down, Move, Up };

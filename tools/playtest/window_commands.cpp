@@ -16,7 +16,8 @@ void Clock(Game& game, Arguments& arguments, Json& /*answer*/) {
 }
 
 void PressKey(Game& game, Arguments& arguments, Json& /*answer*/) {
-  game.Press(static_cast<platform::Key>(arguments.OneOf({"Escape", "F11", "Enter", "Space"})));
+  game.Press(static_cast<platform::Key>(
+      arguments.OneOf({"Escape", "F11", "Enter", "Space", "Backspace"})));
 }
 
 void Focus(Game& game, Arguments& arguments, Json& /*answer*/) {

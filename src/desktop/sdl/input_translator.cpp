@@ -16,6 +16,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_SPACE: return Key::Space;
+    case SDLK_BACKSPACE: return Key::Backspace;
     default: return std::nullopt;
   }
 }

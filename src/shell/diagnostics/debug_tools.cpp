@@ -1,0 +1,29 @@
+#include "shell/diagnostics/debug_tools.h"
+
+#include "engine/services/preferences.h"
+#include "engine/ui/widgets.h"
+#include "events/events_mngr.h"
+#include "shell/screens/ui_assistant.h"
+
+namespace lollimar {
+
+void DebugTools::OnCreate() {
+  EventsMngr::OnInterstitialVideoAdReady.Subscribe(this, [this](bool ready) {
+    if (_videoAd) _videoAd->SetInteractable(ready);
+  });
+}
+
+void DebugTools::ShowInterstitialVideoAd() { EventsMngr::SendShowVideoAds(); }
+
+void DebugTools::ShowInterstitialAd() { EventsMngr::SendShowInterstitialBannerAd(true, true); }
+
+void DebugTools::ShowBannerAd() {
+  EventsMngr::SendShowBannerAds(!UIAssistant::main->isBannerAdVisible());
+}
+
+void DebugTools::DeletedAllPrefs() {
+  Prefs().DeleteAll();
+  Prefs().Save();
+}
+
+}  // namespace lollimar
