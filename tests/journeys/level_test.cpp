@@ -8,6 +8,7 @@
 #include "engine/services/preferences.h"
 #include "events/events_mngr.h"
 #include "play/session_assistant.h"
+#include "profile/prefs_mngr.h"
 #include "profile/profile_assistant.h"
 #include "shell/screens/cpanel.h"
 #include "standins/analytics.h"
@@ -72,6 +73,30 @@ TEST_F(Attempt, AWinOpensTheNextLevelAndIsKept) {
   EXPECT_EQ(profile().GetLevelScore(1), score);
   EXPECT_EQ(profile().GetLevelStars(1), 2);
   EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(Attempt, OnlyTheNewestLevelAdvancesAndOnlyAnEasyWinIsAGoodExperience) {
+  struct Case {
+    const char* what;
+    std::string before;
+    int currentLevel;
+    bool newest;
+    bool good;
+  };
+  for (const Case& each : {Case{"the newest level", "unlock 1", 2, true, true},
+                           Case{"an older level", "unlock 3", 3, false, true},
+                           Case{"the last life", "give live 0", 2, true, false}}) {
+    SCOPED_TRACE(each.what);
+    setup.storage = Storage::InMemory();
+    Play({"j121"}, kEasyJelly);
+    Do(each.before);
+    Do("swipe 3 0 Left");
+    WaitForPage("YouWin");
+    EXPECT_EQ(profile().current_level, each.currentLevel);
+    EXPECT_EQ(SessionAssistant::LastLevelPlayed(), each.newest);
+    EXPECT_EQ(Prefs().GetBool(PrefsMngr::Pref("GoodLevelExprience")), each.good);
+    EXPECT_EQ(Prefs().GetInt("PlayedCount"), 1);
+  }
 }
 
 TEST_F(Attempt, TheLastMoveDecidesByTargetAndScore) {
@@ -158,6 +183,19 @@ TEST_F(Attempt, AQuitInMidSwapLeavesNothingBehind) {
   Enter();
   Do("swipe 3 0 Left");
   WaitForPage("YouWin");
+}
+
+TEST_F(Attempt, LeavingAgainWhileTheBoardSlidesAwayLeavesOnce) {
+  Play({"1121"});
+  WatchEnds();
+  Tap("Pause");
+  Do("tap Restart");
+  Wait(0.3);
+  Do("tap Pause");
+  Wait(0.35);
+  Tap("Home");
+  EXPECT_EQ(Page(), "LevelList");
+  EXPECT_THAT(ends, ElementsAre(false));
 }
 
 TEST_F(Attempt, ARestartDuringTheWinSequenceBeginsAfresh) {

@@ -14,7 +14,6 @@
 #include "playtest/levels.h"
 #include "playtest/pages.h"
 #include "profile/profile_assistant.h"
-#include "shell/screens/cpanel.h"
 #include "shell/screens/page_names.h"
 
 namespace lollimar::playtest {
@@ -42,10 +41,6 @@ void MakeBestMove(Game& game) {
   const Move move = Utils::GetRandom(moves);
   const int2 step = move.to - move.from;
   Swipe(game, move.from, Utils::SideAt(step.x, step.y));
-}
-
-void AwaitPanels(Game& game) {
-  game.WaitUntil("the panels", [] { return *CPanel::uiAnimation == 0; });
 }
 
 Json PlayGame(const GameSetup& setup, int level) {

@@ -55,6 +55,7 @@ void Unlock(int level) {
 
 void TapLevel(Game& game, int level) {
   RequireLevel(level);
+  AwaitPanels(game);
   if (CurrentPage() != Pages::kLevelList) throw Failure("the page " + CurrentPage() + " is open");
   LevelMap& map = *LevelMap::main;
   map.ScrollToLevel(level);
@@ -74,7 +75,8 @@ void Swipe(Game& game, int2 cell, Side side) {
 
 bool BoardInMotion() {
   if (CurrentPage() == Pages::kLoading || FieldAssistant::main->loading()) return true;
-  if (!GameCamera::main->settled()) return true;
+  // A glide that was cut short leaves the camera astray, but only once the board has gone.
+  if (Slot::folder && !GameCamera::main->settled()) return true;
   const SessionAssistant& session = *SessionAssistant::main;
   // A pause freezes the pieces wherever they are.
   if (!session.attemptOpen() || Time::Scale() == 0) return false;

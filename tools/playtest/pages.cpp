@@ -75,6 +75,10 @@ void Tap(Game& game, const std::string& name) {
   game.TapAt(*point);
 }
 
+void AwaitPanels(Game& game) {
+  game.WaitUntil("the panels", [] { return *CPanel::uiAnimation == 0; });
+}
+
 void Settle(Game& game) {
   double lastMoved = Time::Unscaled();
   game.WaitUntil("the game to settle", [&lastMoved] {

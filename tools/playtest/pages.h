@@ -24,6 +24,8 @@ std::vector<std::string> ButtonNames();
 
 void Tap(Game& game, const std::string& name);
 
+// Waits until no panel animates, which is when taps get through.
+void AwaitPanels(Game& game);
 // Waits until nothing has been on the move for a second.
 void Settle(Game& game);
 
