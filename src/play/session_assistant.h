@@ -218,6 +218,7 @@ class SessionAssistant : public Component, public AttemptState {
   // session/limits.cpp
   Routine MovesLimitation();
   Routine TimeLimitation();
+  Routine PlayingOut();
   Routine RunningOut();
   Routine EndingLimitation();
   void PrepareTarget(FieldTarget target);

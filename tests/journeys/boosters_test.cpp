@@ -210,6 +210,35 @@ TEST_F(Boosters, NoneCanBeWastedOnALevelThatIsWon) {
   EXPECT_EQ(Held("ladybird"), 1);
 }
 
+TEST_F(Boosters, ASpoonRaisedAsTheLimitRunsOutWinsWithoutAnOffer) {
+  Play(kRows, R"("target": "Jelly", "firstStarScore": 1, "limitation": "Time", "limit": 9)");
+  session()._currentScore = 1;
+  Give("spoon", 1);
+  Tap("Spoon");
+  game().WaitUntil("the time to run out", [] { return session().timeLeft == 0; });
+  Wait(1.6);  // the offer is due after 2 s, before the strike
+  Do("pick 3 2");
+  WaitForPage("YouWin");
+  EXPECT_FALSE(session().insufficientStepsToWinLevel);
+}
+
+TEST_F(Boosters, NoneCanBeWastedOnALevelThatIsLost) {
+  for (const auto& [id, button] : {std::pair("ladybird", "Ladybird"), {"spoon", "Spoon"}}) {
+    Play(kRows, R"("limit": 1)");
+    Give(id, 1);
+    Do("swipe 3 0 Left");
+    WaitForPage("NoMoreMoves");
+    Do("tap Decline");
+    Wait(0.5);
+    if (id == std::string("spoon")) Do("tap Spoon");
+    game().WaitUntil("the loss", [] { return session().limitationRoutineIsOver; });
+    Wait(0.05);
+    Do(Page() == "Booster" ? "pick 3 2" : std::string("tap ") + button);
+    WaitForPage("YouLose");
+    EXPECT_EQ(Held(id), 1) << id;
+  }
+}
+
 TEST_F(Boosters, ThoseEquippedAreSpentOnceAtTheStartAndStayChosen) {
   StartOnPlainBoard();
   for (const char* id : {"bombs", "ladybird", "squareMatch"}) Give(id, 2);

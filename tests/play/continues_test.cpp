@@ -1,6 +1,8 @@
 // The session's side of the offer. Videos are answered through the bus.
+#include "engine/services/preferences.h"
 #include "events/events_mngr.h"
 #include "play/session_assistant.h"
+#include "profile/prefs_mngr.h"
 #include "profile/user_level.h"
 #include "support/level_journey.h"
 
@@ -63,6 +65,15 @@ TEST_F(FreeContinue, WithoutAVideoTheOfferReturnsAtItsPriceAndALateOneStillCount
   WaitForPage("Field");
   EXPECT_EQ(session().movesCount, 3);
   EXPECT_EQ(session().continueClicked, 0);
+}
+
+TEST_F(FreeContinue, NoBoosterStartsWhileTheVideoIsAwaited) {
+  AskForVideo();
+  Prefs().SetInt(PrefsMngr::Pref("spoonInfo"), 1);
+  Do("give spoon 1");
+  Wait(0.5);
+  Do("tap Spoon");
+  EXPECT_EQ(Page(), "Field");
 }
 
 TEST_F(FreeContinue, AnAnswerThatComesTwiceIsRewardedOnce) {

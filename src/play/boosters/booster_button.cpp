@@ -16,10 +16,11 @@
 namespace lollimar {
 namespace {
 
-// A booster would be wasted once the level is decided, and one that found no room for its page
-// could never hand the board back.
+// A booster would be wasted once the level is decided or awaits the answer to its offer, and one
+// that found no room for its page could never hand the board back.
 bool PlayerHasTheBoard() {
-  return SessionAssistant::main->iteraction && !*BoosterShake::busy && *CPanel::uiAnimation == 0 &&
+  const SessionAssistant& session = *SessionAssistant::main;
+  return session.iteraction && !session.wait && !*BoosterShake::busy && *CPanel::uiAnimation == 0 &&
          UIAssistant::main->GetCurrentPage() == Pages::kField;
 }
 

@@ -45,6 +45,11 @@ bool Holds(const Slot& slot, std::string_view chipType) {
   return slot.chip() != nullptr && slot.chip()->chipType == chipType;
 }
 
+// A level that was decided while the booster wound up does not cost it.
+bool TooLateFor(const Slot* target) {
+  return target == nullptr || !SessionAssistant::main->iteraction;
+}
+
 const char* DrawFingerPowerup() {
   const float draw = Random::Value();
   if (draw < 0.35F) return "SimpleBomb";
@@ -127,7 +132,7 @@ Routine BoosterCut::Logic() {
   ++*CPanel::uiAnimation;
   const AtEnd release([] { --*CPanel::uiAnimation; });
   co_await Seconds(kStrikeSeconds);
-  if (!target) co_return;  // the level ended meanwhile
+  if (TooLateFor(target)) co_return;
 
   SpendBooster(ItemId::kSpoon);
   SessionAssistant::main->EventCounter(false);
@@ -148,7 +153,7 @@ Routine BoosterFinger::Logic() {
   AudioAssistant::Shot("MagicFinger");
   ShowPictureAt(*target);
   co_await Seconds(kSpellSeconds);
-  if (!target) co_return;
+  if (TooLateFor(target)) co_return;
 
   SpendBooster(ItemId::kFinger);
   FieldAssistant::main->AddPowerup(target->coord, DrawFingerPowerup());

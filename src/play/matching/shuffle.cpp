@@ -86,7 +86,7 @@ Routine SessionAssistant::Shuffling() {
   co_await EasingShake(0, 1);
 
   RawShuffle(cells);
-  // A level whose win sequence has begun meanwhile needs no move.
+  // A level that has been decided meanwhile needs no move.
   for (int attempts = 0; iteraction; ++attempts) {
     const std::vector<Solution> solutions = FindSolutions();
     if (solutions.empty() && !FindMoves().empty()) break;

@@ -108,8 +108,9 @@ void SessionAssistant::AddExtraTime(int seconds) {
 void SessionAssistant::GrantContinue(const std::string& boosterName) {
   Continue();
   video_ = Video::None;
-  if (continueClicked > 0)
+  if (continueClicked > 0) {
     StartRoutine(ContinuePacks::main->ContinuePacksRountine(continueClicked));
+  }
   ++continueClicked;
   AddLevelUsedBooster(boosterName, 1);
 }

@@ -52,13 +52,13 @@ std::vector<Chip*> FindPowerups() {
 
 Routine SessionAssistant::BaseSession() {
   co_await Until([this] { return limitationRoutineIsOver || targetRoutineIsOver; });
+  iteraction = false;
   if (!MinimumLevelTargetIsReached) {
     co_await GameCamera::main->HideFieldRoutine();
     ShowLosePopup();
     co_return;
   }
 
-  iteraction = false;
   co_await AnnouncingTarget();
   co_await BurnLastMovesToPowerups();
   co_await WaitUntilIdle(kLastLookSeconds);

@@ -58,11 +58,17 @@ Routine SessionAssistant::TimeLimitation() {
   co_await EndingLimitation();
 }
 
-// Lets the last move play out, and offers a continue unless that has won the level.
-Routine SessionAssistant::RunningOut() {
-  co_await WaitUntilIdle(kSettleSeconds);
-  while (PiecesAreLeaving()) co_await WaitUntilIdle(kSettleSeconds);
+// Lets the last move play out, and sees whether it has met the target.
+Routine SessionAssistant::PlayingOut() {
+  do {
+    co_await WaitUntilIdle(kSettleSeconds);
+    co_await PanelsAtRest();  // a spoon about to strike counts as a panel on the move
+  } while (!CanIWait() || PiecesAreLeaving());
   WatchTarget();
+}
+
+Routine SessionAssistant::RunningOut() {
+  co_await PlayingOut();
   if (MinimumLevelTargetIsReached || !LimitUsedUp()) co_return;
 
   insufficientStepsToWinLevel = true;
@@ -71,8 +77,7 @@ Routine SessionAssistant::RunningOut() {
 }
 
 Routine SessionAssistant::EndingLimitation() {
-  co_await WaitUntilIdle(kSettleSeconds);
-  WatchTarget();
+  co_await PlayingOut();
   outOfLimit = LimitUsedUp();
   limitationRoutineIsOver = true;
 }
