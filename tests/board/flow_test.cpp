@@ -57,6 +57,18 @@ TEST_F(Board, PiecesFallSlideAndTeleport) {
   }
 }
 
+TEST_F(Board, TwoWallsOfACellAlsoCutTheLinkThroughTheirCorner) {
+  Play({"S S S",
+        "S S S",
+        "S S S"}, R"("wall_vertical": [[1, 1], [5, 5]], "wall_horizontal": [[1, 1]])");
+  for (const Side side : Utils::allSides) {
+    const bool cut = side == Side::Left || side == Side::Bottom || side == Side::BottomLeft;
+    const Slot& near = *Slot::GetSlot(int2(1, 1) + side);
+    EXPECT_EQ(Cell(1, 1)[side] == nullptr, cut) << near.coord.ToString();
+    EXPECT_EQ(near[Utils::MirrorSide(side)] == nullptr, cut) << near.coord.ToString();
+  }
+}
+
 TEST_F(Board, GeneratorsFillEveryCellTheyCanReach) {
   Play({"_v _v _v . _t",
         "_  #  _  . _",

@@ -76,5 +76,26 @@ TEST_F(Board, ACrushedPieceLeavesItsJamOrKeepsTheCells) {
   EXPECT_EQ(Rows(), Drawing{"_A _A _B _"});
 }
 
+TEST_F(Board, SugarAndJamLevelsAreWonWithTheLastLumpOrCell) {
+  const struct {
+    Drawing board;
+    const char* members;
+    const char* page;
+  } cases[] = {
+      {{"U . . .", "rx r g r"}, R"("target": "SugarDrop", "targetSugarDropsCount": 1)", "YouWin"},
+      {{"U . . .", "rx r g r"},
+       R"("target": "SugarDrop", "targetSugarDropsCount": 2)",
+       "NoMoreMoves"},
+      {{"rA r g rA"}, R"("target": "Jam")", "YouWin"},
+      {{"rA r g r"}, R"("target": "Jam")", "NoMoreMoves"},
+  };
+  for (const auto& [board, members, page] : cases) {
+    SCOPED_TRACE(board.back() + members);
+    Play(board, std::string(R"("limit": 1, "firstStarScore": 9, )") + members);
+    Chip::Swap(&Piece(3, 0), Side::Left);
+    WaitForPage(page);
+  }
+}
+
 }  // namespace
 }  // namespace lollimar

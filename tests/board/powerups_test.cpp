@@ -37,6 +37,13 @@ TEST_F(Blast, ALineCrossesHolesAndSetsOffWhatItMeetsButSparesSugar) {
   EXPECT_EQ(Rows(), (Drawing{"g b y p o _", "_ . U _ # _", "b y p o g _"}));
 }
 
+TEST_F(Blast, ABranchSavesItsPieceFromABombAndFromALine) {
+  PlayStill({"r! g/ .", ". . .", "b- y/ p"});
+  Crush({0, 2});
+  Crush({0, 0});
+  EXPECT_EQ(Rows(), (Drawing{"_ g .", ". . .", "_ y _"}));
+}
+
 TEST_F(Blast, OnlyAForcedBlastHitsABlockTwiceInOneEvent) {
   PlayStill({"r! g!", "### b"});
   Crush({0, 1});

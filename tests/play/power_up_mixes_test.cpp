@@ -3,6 +3,7 @@
 
 #include "board/field/field_assistant.h"
 #include "board/powerups/ladybird.h"
+#include "engine/core/scene.h"
 #include "support/blast_fixture.h"
 
 namespace lollimar {
@@ -113,6 +114,17 @@ TEST_F(Mixes, TwoUltraColorBombsClearTheLargestBoardWithoutTheWatchdog) {
   EXPECT_EQ(session().watchdogFirings, 0);
 }
 
+TEST_F(Mixes, AColorBombAndAHeartSetOffThePowerupsTheyMake) {
+  // Only a new line bomb can reach across the gap.
+  PlayStill({"r% b- g . S"});
+  Move({0, 0}, Side::Right);
+  EXPECT_EQ(Holes(), Drawing{"xxx x"});
+
+  PlayStill({"b- @ g . S"});
+  Move({0, 0}, Side::Right);
+  EXPECT_EQ(Holes(), Drawing{"xxx x"});
+}
+
 TEST_F(Mixes, NewUltraColorBombsAreLeftForThePlayer) {
   Combine("r%", "*");
   EXPECT_EQ(Count("UltraColorBomb"), 5) << "one for each colour on the board";
@@ -134,6 +146,15 @@ TEST_F(Mixes, LadybirdsSetOffTheirCargoEvenWhenABlockLeavesNoRoomForIt) {
   EXPECT_EQ(Count("HLineBomb"), 0);
   EXPECT_GT(HoleCount(), 2 * 9);
   EXPECT_EQ(session().watchdogFirings, 0);
+}
+
+TEST_F(Mixes, LadybirdsKeepTheirOwnColorWhenThePartnerHasNone) {
+  PlayStill(Filled(5, 5, {{{0, 0}, "r&"}, {{1, 0}, "*"}}));
+  Piece(0, 0).object().Require<Ladybird>().LadybirdsMix(Piece(1, 0));
+  Wait(0.1);
+  const auto ladybirds = game().scene().FindAll<Ladybird>();
+  EXPECT_EQ(ladybirds.size(), 1 + 4);
+  for (const Ladybird* each : ladybirds) EXPECT_EQ(each->chip().id, ColorId('r'));
 }
 
 TEST_F(Mixes, LadybirdsWithOnlySugarToLandOnGiveUp) {

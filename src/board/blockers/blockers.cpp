@@ -71,9 +71,7 @@ void Block::OnEnable() { EventsMngr::SendSpecifiedChipInField("Block", true); }
 
 void Block::OnDisable() { EventsMngr::SendSpecifiedChipInField("Block", false); }
 
-void Block::ShowLevel() {
-  sr->sprite = sprites.at(std::min<std::size_t>(level, sprites.size() - 1));
-}
+void Block::ShowLevel() { sr->sprite = sprites.at(std::min(level, GetLevels() - 1)); }
 
 void Block::TakeHit() {
   if (level == 0) {

@@ -76,8 +76,8 @@ void SlotGravity::GravityReaction() {
   if (next->chip() == nullptr) {
     next->SetChip(chip);
   } else if (HoldsRestingChip(*next)) {
-    Slot* left = SlideTarget(1);
-    Slot* right = SlideTarget(-1);
+    Slot* left = SlideTarget(SlideLeft);
+    Slot* right = SlideTarget(SlideRight);
     if (right != nullptr && (left == nullptr || Random::Value() <= 0.5F)) {
       right->SetChip(chip);
     } else if (left != nullptr) {
@@ -86,7 +86,7 @@ void SlotGravity::GravityReaction() {
   }
 }
 
-Slot* SlotGravity::SlideTarget(int turn) const {
+Slot* SlotGravity::SlideTarget(Slide turn) const {
   Slot* target = (*slot)[Utils::RotateSide(gravityDirection, turn)];
   if (target == nullptr || target->chip() != nullptr || target->block) return nullptr;
 

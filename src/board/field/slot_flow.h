@@ -23,10 +23,13 @@ class SlotGravity : public Component {
   void GravityReaction();
 
  private:
+  // The two diagonal moves, as clockwise steps from the direction of gravity.
+  enum Slide { SlideLeft = 1, SlideRight = -1 };
+
   void OnCreate() override;
   void OnUpdate() override;
-  // The cell a slide would end in, or null. `turn` is 1 for the left, -1 for the right.
-  Slot* SlideTarget(int turn) const;
+  // The cell that the slide would end in, or null.
+  Slot* SlideTarget(Slide turn) const;
 };
 
 // Fills its cell with a new piece whenever it is empty.

@@ -3,6 +3,7 @@
 
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "board/grid/int2.h"
 #include "engine/core/math.h"
@@ -18,9 +19,10 @@ struct Pair {
   std::string a;
   std::string b;
 
-  bool operator==(const Pair& other) const {
-    return (a == other.a && b == other.b) || (a == other.b && b == other.a);
+  bool Equals(std::string_view one, std::string_view other) const {
+    return (a == one && b == other) || (a == other && b == one);
   }
+  bool operator==(const Pair& other) const { return Equals(other.a, other.b); }
 };
 
 namespace EasingFunctions {

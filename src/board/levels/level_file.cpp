@@ -12,9 +12,6 @@ namespace lollimar {
 namespace {
 
 constexpr char kNoCell = '.';
-constexpr std::array<std::string_view, 6> kTargetNames{"None",  "Jelly",     "Block",
-                                                       "Color", "SugarDrop", "Jam"};
-constexpr std::array<std::string_view, 3> kLimitationNames{"Moves", "Time", "Undefined"};
 constexpr std::array<std::string_view, 4> kGravityNames{"Top", "Bottom", "Right", "Left"};
 
 // The names are those of consecutive values, starting at `first`.
@@ -100,7 +97,7 @@ void ReadGrid(const Json& grid, const std::map<char, SlotSettings>& legend, Leve
 }
 
 void ReadGoal(const Json& file, LevelProfile& level) {
-  ReadEnum(file["target"], kTargetNames, FieldTarget::None, level.target);
+  ReadEnum(file["target"], kFieldTargetNames, FieldTarget::None, level.target);
   ReadEnum(file["limitation"], kLimitationNames, Limitation::Moves, level.limitation);
   ReadAtLeast(file, "limit", level.limitation == Limitation::Undefined ? 0 : 1, level.limit);
   ReadAtLeast(file, "firstStarScore", 1, level.firstStarScore);
@@ -112,7 +109,9 @@ void ReadGoal(const Json& file, LevelProfile& level) {
   std::vector<int> counts;
   file.Read("countOfEachTargetCount", counts);
   if (counts.size() > kColorCount) file["countOfEachTargetCount"].Expected("at most 6 counts");
-  std::copy(counts.begin(), counts.end(), level.countOfEachTargetCount.begin());
+  for (int color = 0; color < std::ssize(counts); ++color) {
+    level.SetTargetCount(color, counts[color]);
+  }
 }
 
 std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& folder) {

@@ -1,6 +1,7 @@
 // How a piece makes its own way to the centre of its cell: falling, or swinging back after a push.
 #include "board/field/slot.h"
 #include "board/field/slot_flow.h"
+#include "board/grid/utils.h"
 #include "board/pieces/chip.h"
 #include "engine/core/time.h"
 #include "play/session_assistant.h"
@@ -55,9 +56,8 @@ bool Chip::FallStep() {
 
   const Vec3 lastPosition = position();
   Vec3& offset = object().localPosition;
-  offset.z = 0;
-  if (std::abs(offset.x) < velocity * dt) offset.x = 0;
-  if (std::abs(offset.y) < velocity * dt) offset.y = 0;
+  if (std::abs(offset.x) < velocity * dt) offset = Utils::ScaleVector(offset, 0, 1, 0);
+  if (std::abs(offset.y) < velocity * dt) offset = Utils::ScaleVector(offset, 1, 0, 0);
 
   if (Length(offset) < kStoppingSpeed * dt) {
     if (slot) slot->slotGravity->GravityReaction();

@@ -51,6 +51,8 @@ bool HoldsBlock(const Slot& slot) {
   return dynamic_cast<const Block*>(slot.block.get()) != nullptr;
 }
 
+bool HoldsPiece(const Slot& slot) { return slot.chip() != nullptr; }
+
 bool HoldsPrey(const Slot& slot) {
   const Chip* piece = slot.chip();
   return piece != nullptr && !piece->busy() && piece->destroyable && !piece->destroying &&
@@ -73,8 +75,7 @@ Slot* Ladybird::FindTarget() {
   } else {
     cells = BestPieceCells();
   }
-  if (cells.empty())
-    cells = UnclaimedCells([](const Slot& slot) { return slot.chip() != nullptr; });
+  if (cells.empty()) cells = UnclaimedCells(HoldsPiece);
   if (cells.empty()) return nullptr;
 
   Slot* target = Utils::GetRandom(cells);
@@ -163,7 +164,7 @@ Routine Ladybird::FlyingTo(Handle<Slot> target) {
     t = std::min(t + Time::Delta() * sharePerSecond, 1.0F);
     const Vec3 aim = target->position() + bend * std::sin(std::numbers::pi_v<float> * t);
     const Vec3 next = Lerp(start, aim, EasingFunctions::easeInOutQuad(t));
-    Steer(next - chip().position());
+    Steer(Utils::Vector3to2(next - chip().position()));
     object().SetPosition(next);
     SessionAssistant::main->ReportProgress();
     co_await NextStep();

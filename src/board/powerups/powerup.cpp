@@ -54,14 +54,18 @@ void Powerup::HitCell(int2 coord) {
 }
 
 bool Powerup::BlastCell(int2 coord, const std::string& jam) {
+  Slot* slot = Slot::GetSlot(coord);
+  if (slot == nullptr) return false;
+  // The forced hit clears a branch at once, but the branch has still taken it for its piece.
+  const bool sheltered = slot->block != nullptr;
   FieldAssistant::main->BlockCrush(coord, /*radius=*/false, /*force=*/true);
   FieldAssistant::main->JellyCrush(coord);
-  Jam::JamIt(Slot::GetSlot(coord), jam);
-  Chip* victim = ChipAt(coord);
+  Jam::JamIt(slot, jam);
+  Chip* victim = slot->chip();
   if (victim == nullptr) return false;
   victim->SetScore(kBlastShare);
   victim->jamType = jam;
-  victim->DestroyChip();
+  if (!sheltered) victim->DestroyChip();
   return true;
 }
 

@@ -31,7 +31,7 @@ struct Mix {
   Pair pair;
   std::string function;
 
-  bool Compare(std::string_view a, std::string_view b) const;
+  bool Compare(std::string_view a, std::string_view b) const { return pair.Equals(a, b); }
   // The session's first entry for the two types, in either order; null when there is none.
   static const Mix* FindMix(std::string_view a, std::string_view b);
   static bool ContainsThisMix(std::string_view a, std::string_view b);

@@ -44,10 +44,6 @@ void SessionAssistant::CreatePowerup(const Solution& solution) {
   piece->DestroyChip();
 }
 
-bool Mix::Compare(std::string_view a, std::string_view b) const {
-  return (pair.a == a && pair.b == b) || (pair.a == b && pair.b == a);
-}
-
 const Mix* Mix::FindMix(std::string_view a, std::string_view b) {
   const std::vector<Mix>& mixes = SessionAssistant::main->mixes;
   const auto found =
