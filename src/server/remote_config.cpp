@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ads/units/ad_enums.h"
 #include "engine/core/log.h"
 #include "engine/data/json.h"
 #include "engine/data/strings.h"
@@ -18,9 +19,10 @@ namespace {
 
 constexpr double kAdSwitchDelaySeconds = 0.5;
 
-// In the order of QAdType and of AdsDataType.
-constexpr std::array kAdTypeNames{"Banner", "Inerstitial", "VideoReward"};
-constexpr std::array kAdUnitLists{"BannerAdUnits", "InterstitialAdUnits", "VideoRewardAdUnits"};
+constexpr std::array kAdUnitLists{
+    std::pair{AdsDataType::BannerAdsData, "BannerAdUnits"},
+    std::pair{AdsDataType::InterstitialAdsData, "InterstitialAdUnits"},
+    std::pair{AdsDataType::VideoRewardAdsData, "VideoRewardAdUnits"}};
 
 std::string PlatformName() {
   const bool onWindows = SrvManager::GetAppMarket() == SrvManager::Store::Windows;
@@ -124,9 +126,9 @@ void SrvManager::LoadAdUnitsFromServer(QAdType adType, int schemaVersion,
   const auto onReply = [callback = std::move(callback)](const std::string& reply) {
     ProcessReceivedAdUnits(reply, callback);
   };
-  GetSpecifiedDataFromServer("AdUnits", onReply,
-                             {{"AdType", kAdTypeNames.at(static_cast<std::size_t>(adType))},
-                              {"SchemaVersion", std::to_string(schemaVersion)}});
+  GetSpecifiedDataFromServer(
+      "AdUnits", onReply,
+      {{"AdType", std::string(NameOf(adType))}, {"SchemaVersion", std::to_string(schemaVersion)}});
 }
 
 void SrvManager::ProcessReceivedAdUnits(const std::string& response,
@@ -136,9 +138,9 @@ void SrvManager::ProcessReceivedAdUnits(const std::string& response,
     const Json units = Json::Parse(response);
     if (units.IsNull()) return;
     std::map<AdsDataType, std::string> lists;
-    for (std::size_t kind = 0; kind < kAdUnitLists.size(); ++kind) {
-      const Json list = units[kAdUnitLists[kind]];
-      if (!list.Items().empty()) lists[static_cast<AdsDataType>(kind)] = list.Dump();
+    for (const auto& [kind, member] : kAdUnitLists) {
+      const Json list = units[member];
+      if (!list.Items().empty()) lists[kind] = list.Dump();
     }
     if (callback) callback(lists);
   } catch (const std::exception&) {
