@@ -20,7 +20,7 @@ class LogCheck {
   std::vector<std::string> expected_;
 };
 
-// Whether a recent entry of any level holds the text.
+// Whether an entry of any level, logged since the LogCheck was made, holds the text.
 bool Logged(const std::string& part);
 
 }  // namespace lollimar

@@ -3,6 +3,10 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <vector>
+
+#include "engine/core/log_listener.h"
+
 namespace lollimar::Log {
 namespace {
 
@@ -14,6 +18,7 @@ struct Journal {
   spdlog::logger printer{"game", std::make_shared<spdlog::sinks::stderr_sink_st>()};
   std::deque<Entry> recent;
   int errors = 0;
+  std::vector<const Listener*> listeners;
 };
 
 Journal& TheJournal() {
@@ -38,7 +43,14 @@ void Write(Level level, std::string text) {
   if (level == Level::Error) ++journal.errors;
   if (journal.recent.size() == kKeptEntries) journal.recent.pop_front();
   journal.recent.push_back({level, std::move(text)});
+  for (const Listener* listener : journal.listeners) listener->Hear(journal.recent.back());
 }
+
+Listener::Listener(std::function<void(const Entry&)> hear) : hear_(std::move(hear)) {
+  TheJournal().listeners.push_back(this);
+}
+
+Listener::~Listener() { std::erase(TheJournal().listeners, this); }
 
 const std::deque<Entry>& Recent() { return TheJournal().recent; }
 
