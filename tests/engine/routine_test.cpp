@@ -99,6 +99,19 @@ TEST_F(Routines, AnExceptionEndsOnlyTheRoutineItLeaves) {
   EXPECT_THAT(story, ElementsAre("parent went on", "unwound"));
 }
 
+Routine Retrying(int& attempts, Story& story) {
+  const std::function<void()> fail = [] { throw std::runtime_error("boom"); };
+  while (++attempts < 100) co_await Do(fail, story);
+}
+
+TEST_F(Routines, ALoopAroundAFailingRoutineDoesNotHoldUpTheStep) {
+  log.ExpectError("boom");
+  int attempts = 0;
+  actor.StartRoutine(Retrying(attempts, story));
+  Step(2);
+  EXPECT_EQ(attempts, 3);
+}
+
 TEST_F(Routines, JoinEndsWhenTheOtherOwnerIsDestroyed) {
   auto& other = Make<Actor>();
   actor.StartRoutine(Parent(Join(other.StartRoutine(Tell(story, Seconds(9), "woke"))), story));

@@ -45,7 +45,11 @@ bool Task::Due() const {
 
 }  // namespace detail
 
-void Routine::promise_type::unhandled_exception() { LogCurrentException(*task->owner); }
+void Routine::promise_type::unhandled_exception() {
+  LogCurrentException(*task->owner);
+  // The caller goes on in the next step: one that awaits this in a loop would never give way.
+  NextStep().await_suspend(Frame::from_promise(*this));
+}
 
 void Routine::await_suspend(Frame caller) const {
   promise_type& promise = frame_.promise();
