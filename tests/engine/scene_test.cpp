@@ -162,16 +162,15 @@ TEST_F(Events, ASendKeepsItsListAndStopsAtAnError) {
 TEST_F(Events, ThreadsSubscribingAtOnceLoseNothing) {
   constexpr std::size_t kEach = 300;
   Event<int> event;
-  auto& first = Make<Listener>();
-  auto& second = Make<Listener>();
-  const auto subscribe = [&event](Listener* listener) {
-    for (std::size_t i = 0; i < kEach; ++i) event.Subscribe(listener, &Listener::Hear);
+  auto& listener = Make<Listener>();
+  const auto subscribe = [&] {
+    for (std::size_t i = 0; i < kEach; ++i) event.Subscribe(&listener, &Listener::Hear);
   };
-  std::thread other(subscribe, &second);
-  subscribe(&first);
+  std::thread other(subscribe);
+  subscribe();
   other.join();
   event.Send(1);
-  EXPECT_EQ(first.heard.size() + second.heard.size(), 2 * kEach);
+  EXPECT_EQ(listener.heard.size(), 2 * kEach);
 }
 
 }  // namespace

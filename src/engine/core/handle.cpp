@@ -1,5 +1,6 @@
 #include "engine/core/handle.h"
 
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -43,6 +44,9 @@ Tracked::Tracked() {
 Tracked::~Tracked() { Expire(); }
 
 std::weak_ptr<void> Tracked::lifetime() const {
+  // Made on first use, which two threads subscribing the same object may reach together.
+  static std::mutex making;
+  const std::lock_guard lock(making);
   if (!lifetime_ && slot_ != 0) lifetime_ = std::make_shared<char>();
   return lifetime_;
 }
