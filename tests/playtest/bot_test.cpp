@@ -28,6 +28,37 @@ TEST(Bot, AGameDependsOnItsSeedLevelAndNumberAlone) {
   EXPECT_NE(BotLines(8, {.firstLevel = 1, .lastLevel = 1}).front(), both[0]);
 }
 
+using Balancing = LevelJourney;
+
+TEST_F(Balancing, OvertimeDoublesTheLimitAndDetailsTellWhatWasUsed) {
+  const auto play = [this](bool overtime) {
+    std::ostringstream line;
+    playtest::RunBot(setup, {.lastLevel = 1, .details = true, .overtime = overtime}, line);
+    return Json::Parse(line.str());
+  };
+  // Two matches, a move each.
+  Design({"1121", "....", "3343"},
+         R"("limit": 1, "firstStarScore": 1, "target": "Color",
+            "countOfEachTargetCount": [3, 0, 3])");
+  EXPECT_FALSE(play(false)["target_met"].AsBool());
+
+  const Json game = play(true);
+  EXPECT_TRUE(game["target_met"].AsBool());
+  EXPECT_EQ(game["limit_used"].AsInt(), 2);
+  EXPECT_EQ(game["play_score"].AsInt(), 18);
+}
+
+// A level can load and still never come to rest, or never end. The parameter is an area's first.
+using ShippedLevels = testing::TestWithParam<int>;
+constexpr int kLevelsPerArea = 20;
+
+TEST_P(ShippedLevels, PlayToAnEnd) {
+  const LogCheck log;
+  BotLines(1, {.firstLevel = GetParam(), .lastLevel = GetParam() + kLevelsPerArea - 1});
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, ShippedLevels, testing::Range(1, 100, kLevelsPerArea));
+
 TEST_F(LevelCommands, StateDescribesTheLevelAndItsCells) {
   Play({"j#B."}, R"("target": "Jelly")");
   const Json state = Do("state");

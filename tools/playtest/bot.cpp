@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 
 #include "board/field/field_assistant.h"
@@ -43,14 +44,73 @@ void MakeBestMove(Game& game) {
   Swipe(game, move.from, Utils::SideAt(step.x, step.y));
 }
 
-Json PlayGame(const GameSetup& setup, int level) {
+void PlayUntilDecided(Game& game, const std::function<void()>& afterStep) {
+  const SessionAssistant& session = *SessionAssistant::main;
+  if (!Decided() && !session.attemptOpen() && !FieldAssistant::main->loading()) {
+    throw Failure("no level is being played");
+  }
+
+  const double deadline = Time::Unscaled() + kLongestGameSeconds;
+  double thinkingSince = Time::Unscaled();
+  double lastEventAt = Time::Unscaled();
+  int events = session.eventCount;
+  while (!Decided()) {
+    const double now = Time::Unscaled();
+    if (std::exchange(events, session.eventCount) != session.eventCount) lastEventAt = now;
+    if (now - lastEventAt > Game::kPatienceSeconds) {
+      throw Failure(fmt::format("nothing happens any more on the page {}", CurrentPage()));
+    }
+    if (now > deadline) throw Failure("the level does not end");
+
+    if (!TakesInput(session)) thinkingSince = now;
+    if (now - thinkingSince >= kThinkingSeconds) {
+      MakeBestMove(game);
+      thinkingSince = now;
+    }
+    game.Step();
+    afterStep();
+  }
+  AwaitPanels(game);
+}
+
+// What balancing needs to know of a game, and the session does not keep.
+struct Details {
+  int playScore = 0;  // when the target was met; failing that, when play ended
+  bool targetMet = false;
+  int shuffles = 0;
+  bool wasPlaying = true;
+
+  void Observe(const SessionAssistant& session) {
+    if (!session.attemptOpen() || !session.iteraction) return;
+    if (std::exchange(wasPlaying, session.isPlaying) && !session.isPlaying) ++shuffles;
+    if (targetMet) return;
+    playScore = session._currentScore;
+    targetMet = LevelProfile::main->target != FieldTarget::None && session.TargetIsMet();
+  }
+};
+
+// Unlike a longer limit, this leaves the sugar to come when it would have.
+void GrantOvertime(SessionAssistant& session) {
+  if (!session.LimitUsedUp() || session.addedExtraMoves > 0) return;
+  const int limit = LevelProfile::main->limit;
+  session.movesCount += limit;
+  session.addedExtraMoves = limit;
+  session.timeLeft += static_cast<float>(limit);
+  session.addedExtraTime = static_cast<float>(limit);
+}
+
+Json PlayGame(const GameSetup& setup, int level, const BotPlan& plan) {
   const int errorsBefore = Log::ErrorCount();
   Game game(setup);
   StartLevel(game, level);
   SessionAssistant& session = *SessionAssistant::main;
   const double start = Time::Unscaled();
+  Details details;
   try {
-    Autoplay(game);
+    PlayUntilDecided(game, [&] {
+      if (plan.details) details.Observe(session);
+      if (plan.overtime) GrantOvertime(session);
+    });
     session.Continue();
     game.WaitUntil("the level to end", [&] { return !session.attemptOpen(); });
   } catch (const Failure& failure) {
@@ -58,14 +118,21 @@ Json PlayGame(const GameSetup& setup, int level) {
   }
 
   const bool won = CurrentPage() == Pages::kYouWin;
-  return Json::NewObject()
-      .Set("level", level)
+  Json result = Json::NewObject();
+  result.Set("level", level)
       .Set("won", won)
       .Set("stars", ProfileAssistant::main->local_profile->GetLevelStars(level))
       .Set("score", session._currentScore)
       .Set("game_seconds", RoundToInt(Time::Unscaled() - start))
       .Set("watchdog", session.watchdogFirings)
       .Set("errors", Log::ErrorCount() - errorsBefore);
+  if (plan.details) {
+    result.Set("limit_used", session.LevelStepsCountToTarget())
+        .Set("target_met", details.targetMet)
+        .Set("play_score", details.playScore)
+        .Set("shuffles", details.shuffles);
+  }
+  return result;
 }
 
 GameSetup NewPlayer(GameSetup setup, int level, int gameNumber) {
@@ -92,31 +159,7 @@ void StartLevel(Game& game, int level) {
 }
 
 void Autoplay(Game& game) {
-  const SessionAssistant& session = *SessionAssistant::main;
-  if (!Decided() && !session.attemptOpen() && !FieldAssistant::main->loading()) {
-    throw Failure("no level is being played");
-  }
-
-  const double deadline = Time::Unscaled() + kLongestGameSeconds;
-  double thinkingSince = Time::Unscaled();
-  double lastEventAt = Time::Unscaled();
-  int events = session.eventCount;
-  while (!Decided()) {
-    const double now = Time::Unscaled();
-    if (std::exchange(events, session.eventCount) != session.eventCount) lastEventAt = now;
-    if (now - lastEventAt > Game::kPatienceSeconds) {
-      throw Failure(fmt::format("nothing happens any more on the page {}", CurrentPage()));
-    }
-    if (now > deadline) throw Failure("the level does not end");
-
-    if (!TakesInput(session)) thinkingSince = now;
-    if (now - thinkingSince >= kThinkingSeconds) {
-      MakeBestMove(game);
-      thinkingSince = now;
-    }
-    game.Step();
-  }
-  AwaitPanels(game);
+  PlayUntilDecided(game, [] {});
 }
 
 bool RunBot(const GameSetup& setup, const BotPlan& plan, std::ostream& results) {
@@ -127,7 +170,7 @@ bool RunBot(const GameSetup& setup, const BotPlan& plan, std::ostream& results) 
   bool clean = true;
   for (int level = plan.firstLevel; level <= lastLevel; ++level) {
     for (int gameNumber = 0; gameNumber < plan.games; ++gameNumber) {
-      const Json result = PlayGame(NewPlayer(setup, level, gameNumber), level);
+      const Json result = PlayGame(NewPlayer(setup, level, gameNumber), level, plan);
       clean = clean && result["errors"].AsInt() == 0 && result["watchdog"].AsInt() == 0;
       results << result.Dump() << std::endl;
     }

@@ -16,8 +16,10 @@ void Autoplay(Game& game);
 
 struct BotPlan {
   int firstLevel = 1;
-  int lastLevel = 0;  // 0 for the last there is
-  int games = 1;      // on each level
+  int lastLevel = 0;      // 0 for the last there is
+  int games = 1;          // on each level
+  bool details = false;   // adds what tools/balance reads to each result
+  bool overtime = false;  // a game that runs out gets its limit once more
 };
 
 // `playtest bot`: a line of JSON for each game. Every game is a new player's, and depends on the

@@ -48,6 +48,9 @@ void AddBotMode(CLI::App& app, Mode& mode) {
   bot.add_option("--games", plan->games, "Games on each level (default: 1)")
       ->type_name("N")
       ->check(CLI::PositiveNumber);
+  bot.add_flag("--details", plan->details,
+               "Also print limit_used, target_met, play_score and shuffles");
+  bot.add_flag("--overtime", plan->overtime, "Give a game that runs out its limit once more");
   bot.callback([plan, &mode] {
     mode = [plan](const GameSetup& setup) {
       Log::SetPrintLevel(Log::Level::Warning);
