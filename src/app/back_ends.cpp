@@ -15,6 +15,7 @@
 #include "standins/headless.h"
 #include "standins/headless_device.h"
 #include "standins/memory_credentials.h"
+#include "standins/notification_file.h"
 #include "standins/reachability.h"
 #include "standins/server/built_in_server.h"
 #include "standins/server/local_http.h"
@@ -78,6 +79,8 @@ void ProvideSharedServices(Services& services, const Options& options, const Sto
   ProvideContent(services);
   ProvideNetwork(services, options);
   ProvideAnalytics(services);
+  ProvideStandIn<platform::NotificationScheduler, NotificationFile>(
+      services, *storage.files, services.Get<platform::Clock>());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 namespace lollimar {
 
+class Object;
 class Stage;
 
 // Managers.
@@ -11,6 +12,7 @@ void AddServerManagers(Stage& stage);
 void AddProfileManagers(Stage& stage);
 void AddPlayManagers(Stage& stage);
 void AddBoardManagers(Stage& stage);
+void AddServiceManagers(Stage& stage);
 
 // Templates.
 void AddCellTemplates(Stage& stage);
@@ -33,5 +35,11 @@ void AddStorePages(Stage& stage);
 void AddNotEnoughLifesPage(Stage& stage);
 void AddContinuePages(Stage& stage);
 void AddSettingsPage(Stage& stage);
+void AddWheelPage(Stage& stage);
+void AddPromptPages(Stage& stage);
+void AddDiagnostics(Stage& stage);
+
+// The switches for music, sounds and voice, in a place of 340 x 96.
+void AddSoundSwitches(Object& place);
 
 }  // namespace lollimar

@@ -17,6 +17,7 @@ void LoadGameScene(Scene& scene, const SceneSetup& setup) {
     AddProfileManagers(stage);
     AddBoardManagers(stage);
     AddPlayManagers(stage);
+    AddServiceManagers(stage);
 
     // Templates.
     AddCellTemplates(stage);
@@ -39,6 +40,9 @@ void LoadGameScene(Scene& scene, const SceneSetup& setup) {
     AddWinPages(stage);
     AddLosePage(stage);
     AddSettingsPage(stage);
+    AddWheelPage(stage);
+    AddPromptPages(stage);
+    AddDiagnostics(stage);
 
     stage.Finish(Pages::kLevelList);
   });

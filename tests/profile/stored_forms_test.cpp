@@ -4,26 +4,11 @@
 
 #include <cstdlib>
 
+#include "support/in_zone.h"
 #include "support/log_check.h"
 
 namespace lollimar::stored {
 namespace {
-
-class InZone {
- public:
-  explicit InZone(const char* zone) {
-    if (const char* before = std::getenv("TZ")) before_ = before;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~InZone() {
-    before_ ? setenv("TZ", before_->c_str(), 1) : unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::optional<std::string> before_;
-};
 
 TEST(StoredDates, EachKindHasItsKnownText) {
   const InZone twoHoursEast("EET-2");

@@ -6,6 +6,7 @@
 #include "shell/screens/cpanel.h"
 #include "shell/screens/page_names.h"
 #include "shell/screens/ui_assistant.h"
+#include "shell/services/service_assistant.h"
 
 namespace lollimar {
 
@@ -15,7 +16,7 @@ void Level::OnCreate() {
   object().Destroy();
 }
 
-void Level::LoadLevel(int key, bool /*canTryToShowRateIt*/) {
+void Level::LoadLevel(int key, bool canTryToShowRateIt) {
   const auto found = all->find(key);
   if (*CPanel::uiAnimation > 0 || found == all->end()) return;
   LevelProfile::main = found->second;
@@ -23,6 +24,10 @@ void Level::LoadLevel(int key, bool /*canTryToShowRateIt*/) {
 
   if (ProfileAssistant::main->local_profile->Item(ItemId::kLive) <= 0) {
     UIAssistant::main->ShowWithoutAddToStack(Pages::kNotEnoughLifes);
+    return;
+  }
+  // The prompt opens the level's popup itself as it closes.
+  if (canTryToShowRateIt && ServiceAssistant::main->ShowRateItDecider(Pages::kLevelSelectedPopup)) {
     return;
   }
   UIAssistant::main->ShowPage(Pages::kLevelSelectedPopup);

@@ -18,6 +18,7 @@
 #include "profile/wheel/wheel_widgets.h"
 #include "shell/audio/audio_assistant.h"
 #include "shell/screens/ui_assistant.h"
+#include "social/friends/players_manager.h"
 
 namespace lollimar {
 namespace {
@@ -63,6 +64,8 @@ void SpinWheelReward::OnCreate() {
     // A page that began to close as the wheel stopped has paid already.
     if (Prefs().HasKey(kOwedCountKey)) ShowRewardPanel(slice);
   });
+  PlayersManager::OnSocialLoggedIn.Subscribe(this, [this](bool) { enableHigherRewards(); });
+  PlayersManager::OnFBFriendsInvited.Subscribe(this, &SpinWheelReward::OnFriendsInvited);
   UIAssistant::onShowPage.Subscribe(this, [](const std::string&) { PayWhatIsOwed(); });
 }
 

@@ -50,12 +50,12 @@ class SpinWheelReward : public Component {
   // A social login raises the streak's ceiling to 2, and an invited friend to 3.
   void enableHigherRewards();
   static bool CanGetRewardMultiplicatorX3();
-  void OnFriendsInvited(const std::vector<std::string>& ids);
 
  private:
   void OnCreate() override;
   void OnEnable() override;
   void ShowStreak() const;
+  void OnFriendsInvited(const std::vector<std::string>& ids);
 };
 
 }  // namespace lollimar

@@ -16,7 +16,7 @@
 #include "shell/layout/android_back_button.h"
 #include "shell/screens/cpanel.h"
 #include "shell/screens/page_names.h"
-#include "shell/screens/ui_assistant.h"
+#include "shell/services/service_assistant.h"
 
 namespace lollimar {
 namespace {
@@ -55,7 +55,7 @@ void AddControls(Stage& stage, Object& place, Layout layout) {
   kit::Fill(place, "Tray").Add<Image>("ui/card").color = kit::kPlum.WithAlpha(0.55F);
   Button& pause = kit::IconButton(place, "Pause", "icons/pause",
                                   upright ? Vec2(0, 198) : Vec2(-186, 0), 56, kit::Tone::Pink);
-  kit::OnClick(pause, [] { UIAssistant::main->ShowPage(Pages::kPause, Pages::kField); });
+  kit::OnClick(pause, [] { ServiceAssistant::main->ShowPauseMenu(Pages::kField); });
   pause.object().Add<AndroidBackButton>();
   AddBoosterBar(stage, place, upright ? Vec2(0, -34) : Vec2(31, 2),
                 upright ? Stack::Axis::TopToBottom : Stack::Axis::LeftToRight);

@@ -14,7 +14,7 @@ namespace lollimar {
 void AddPausePage(Stage& stage) {
   const Popup popup = stage.AddPopup(Pages::kPause, "Pause/Title", 420);
   Object& card = popup.card;
-  kit::Node(card, "Switches", {0, 108}, {340, 96});
+  AddSoundSwitches(kit::Node(card, "Switches", {0, 108}, {340, 96}));
 
   Button& resume =
       kit::TextButton(card, "Resume", "Pause/Resume", {0, 6}, {260, 72}, kit::Tone::Green);

@@ -30,6 +30,12 @@ void ReadTuning(const Json& tuning, ProjectParameters& parameters) {
   ReadPositive(tuning, "slot_offset", parameters.slot_offset);
   tuning.Read("dailyreward_hour", parameters.dailyreward_hour);
   tuning.Read("music_volume_max", parameters.music_volume_max);
+  for (const Json& row : tuning["spinWheelRewards"].Items()) {
+    ProjectParameters::SpinWheelReward& reward = parameters.spinWheelRewards.emplace_back();
+    row.Read("icon", reward.icon);
+    row.Read("items", reward.items);
+    row.Read("probability", reward.probability);
+  }
   for (const Json& row : tuning["feedbacks"].Items()) {
     row.AllowOnly({"text", "audioClipName", "minimumComboCount", "minimumComboScore"});
     ComboFeedback::Feedback& praise = parameters.feedbacks.emplace_back();

@@ -13,7 +13,6 @@
 namespace lollimar {
 namespace {
 
-constexpr const char* kMusicVolumeKey = "Music Volume";
 constexpr const char* kSFXVolumeKey = "SFX Volume";
 
 constexpr float kDefaultMusicVolume = 0.8F;

@@ -22,6 +22,7 @@ class AudioAssistant : public Component {
   };
   using Voice = Sound;
 
+  static constexpr const char* kMusicVolumeKey = "Music Volume";
   static constexpr const char* kMuteKey = "Mute";
   static constexpr const char* kMutedSFXKey = "MutedSFX";      // prefixed
   static constexpr const char* kMutedComboKey = "MutedCombo";  // prefixed

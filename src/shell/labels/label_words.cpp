@@ -14,6 +14,7 @@
 #include "profile/item_ids.h"
 #include "profile/profile_assistant.h"
 #include "profile/store/zelbo_store_assistant.h"
+#include "profile/wheel/prizes.h"
 #include "shell/labels/vexa_label.h"
 #include "shell/startup/project_parameters.h"
 
@@ -111,6 +112,8 @@ void VexaLabel::Initialize() {
       {"LifesCount", LifesCount},
       {"ColorCollections", ColorCollections},
       {"NextLifeTimer", NextLifeTimer},
+      {"SpinCost", Number([] { return *SpinWheel::spinCost; })},
+      {"LastReward", [] { return *SpinWheel::lastReward; }},
   };
 }
 

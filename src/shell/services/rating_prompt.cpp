@@ -3,6 +3,7 @@
 
 #include "engine/data/strings.h"
 #include "engine/services/preferences.h"
+#include "engine/services/screen.h"
 #include "events/analytics_context.h"
 #include "events/xanalytics.h"
 #include "play/play_keys.h"
@@ -19,6 +20,7 @@
 #include "shell/screens/ui_assistant.h"
 #include "shell/services/email_handler.h"
 #include "shell/services/service_assistant.h"
+#include "social/sharing/rating.h"
 
 namespace lollimar {
 namespace {
@@ -85,12 +87,16 @@ void ServiceAssistant::RecordRatingShown() {
 }
 
 void ServiceAssistant::RateIt(bool giftReward) {
-  Open(GetAppUrl(true));
-  if (XAQOBJECT::IsWindowsUniversal() &&
-      XAQOBJECT::Windows10Build() < kFirstWindowsBuildWithInAppRating) {
-    return;
+  const std::string link = GetAppUrl(true);
+  if (!XAQOBJECT::IsWindowsUniversal()) {
+    RunsOnIOS() ? NativeRating::RateApp(link) : Open(link);
+    RewardUser(giftReward);
+  } else if (XAQOBJECT::Windows10Build() < kFirstWindowsBuildWithInAppRating) {
+    Open(link);
+  } else {
+    UWPRating::RateUWPApp(
+        Guarded([this, giftReward](bool rated) { RewardUser(giftReward && rated); }));
   }
-  RewardUser(giftReward);
 }
 
 void ServiceAssistant::RewardUser(bool giftReward) {

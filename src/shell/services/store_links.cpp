@@ -23,13 +23,14 @@ Storefront RunningStorefront() {
   return tizen ? Storefront::Tizen : Storefront::None;
 }
 
-StoreLinks StoreLinks::FromJson(const Json& json) {
+StoreLinks StoreLinks::FromSettings(const Json& settings) {
+  const Json json = settings["stores"];
   return {._iOS_AppID = json["iosAppId"].AsString(),
           ._gPlay_AppID = json["playAppId"].AsString(),
           ._android_AppID = json["androidAppId"].AsString(),
           ._windows_AppID = json["windowsAppId"].AsString(),
           ._tizen_AppID = json["tizenAppId"].AsString(),
-          .website = json["website"].AsString(),
+          .website = settings["website"].AsString(),
           .appStoreProduct = json["appStoreProduct"].AsString(),
           .appStorePublisher = json["appStorePublisher"].AsString(),
           .huaweiProduct = json["huaweiProduct"].AsString(),

@@ -30,7 +30,7 @@ struct StoreLinks {
   std::string tizenSellerId;
 
   // Throws DataError for a missing member.
-  static StoreLinks FromJson(const Json& json);
+  static StoreLinks FromSettings(const Json& settings);
 
   // Only the Windows store has a page of its own for reviews.
   std::string Product(Storefront store, bool review) const;

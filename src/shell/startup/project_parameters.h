@@ -10,6 +10,13 @@ namespace lollimar {
 
 class ProjectParameters : public Component {
  public:
+  // A prize of a wheel spun for coins. The daily wheel has its own table, data/prizes.json.
+  struct SpinWheelReward {
+    std::string icon;
+    std::vector<std::string> items;
+    float probability = 1;
+  };
+
   static inline Handle<ProjectParameters> main;
 
   float chip_acceleration = 20;  // world units a second, each second
@@ -21,6 +28,7 @@ class ProjectParameters : public Component {
   float slot_offset = 0.7F;  // world units between the centres of two cells
   float music_volume_max = 0.4F;
   std::vector<ComboFeedback::Feedback> feedbacks;  // ComboFeedback sorts them, best first
+  std::vector<SpinWheelReward> spinWheelRewards;
 
   // Minutes to refill one life.
   int refilling_time() const;

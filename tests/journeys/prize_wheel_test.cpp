@@ -1,0 +1,195 @@
+#include "profile/wheel/prize_wheel.h"
+
+#include "engine/services/preferences.h"
+#include "events/events_mngr.h"
+#include "profile/profile_assistant.h"
+#include "profile/wheel/spin_wheel_manager.h"
+#include "social/friends/players_manager.h"
+#include "standins/notification_file.h"
+#include "support/in_zone.h"
+#include "support/server_fixture.h"
+
+namespace lollimar {
+namespace {
+
+using Wheel = SpinWheelManager;
+
+constexpr double kHour = 60;  // minutes
+
+class WheelJourney : public ServerJourney {
+ protected:
+  // Level 1 stays the player's newest, since it is lost every time.
+  WheelJourney() {
+    Design({"5565", "....", "j121"}, R"("limit": 1)");
+    Preset("QUENVAR.LollimarStory.FirstPass", 1);
+  }
+
+  void PlayALevel() {
+    Do("give live 5");
+    Enter(1);
+    Do("swipe 3 0 Left");
+    WaitForPage("NoMoreMoves");
+    Tap("Decline");
+    WaitForPage("YouLose");
+    Tap("Home");
+    WaitForPage("LevelList");
+  }
+
+  void OpenTheWheel() {
+    PlayALevel();
+    Tap("Wheel");
+  }
+
+  static int Goods() {
+    int total = 0;
+    for (const auto& [id, count] : profile().inventory) total += count;
+    return total;
+  }
+
+  // Returns how many times over the prize under the pointer was paid.
+  int Spin() {
+    const UserProfile::Goods before = profile().inventory;
+    const PrizeWheel& wheel = *game().scene().FindFirst<PrizeWheel>();
+    Do("tap Spin");
+    game().WaitUntil("the prize", [this] { return HasButton("OK"); });
+    const Prize& prize = Wheel::Prizes().at(wheel.SliceUnderPointer());
+    const int won =
+        profile().Item(prize.id) - (before.contains(prize.id) ? before.at(prize.id) : 0);
+    EXPECT_TRUE(Shows(std::to_string(won) + "x"));
+    Tap("OK");
+    return won / prize.count;
+  }
+};
+
+class WheelInZones : public WheelJourney, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(EastAndWest, WheelInZones, testing::Values("JST-9", "PST8"));
+
+TEST_P(WheelInZones, TheStreakGrowsDayByDayAndEndsWithAMissedOne) {
+  const InZone zone(GetParam());
+  Preset("FacebookUserID", "42");
+  Preset("InviteFirstFriend", true);
+  StartAndSync();
+
+  const std::pair<double, int> kHoursAwayAndMultiplier[] = {{0, 1},  {25, 2}, {49, 1},
+                                                            {24, 2}, {47, 3}, {25, 1}};
+  for (const auto& [hours, multiplier] : kHoursAwayAndMultiplier) {
+    Restart(hours * kHour);
+    OpenTheWheel();
+    EXPECT_TRUE(Shows("Day " + std::to_string(multiplier)));
+    EXPECT_EQ(Spin(), multiplier) << "after " << hours << " hours";
+  }
+}
+
+TEST_P(WheelInZones, TheWaitIsADayOfServerTimeAndEndsWithAReminder) {
+  const InZone zone(GetParam());
+  StartAndSync();
+  OpenTheWheel();
+  const Instant spunAt = UtcNow();
+  Spin();
+  EXPECT_TRUE(Shows("23:59:5"));
+  Do("clock 1500");
+  Tap("Wheel");
+  EXPECT_EQ(Page(), "LevelList") << "the device's clock earns no spin";
+  Do("clock -1500");
+
+  Do("focus off");
+  const auto reminder = Use<NotificationFile>().scheduled().at(1);
+  EXPECT_TRUE(Contains(reminder.text, "🎁"));
+  EXPECT_NEAR(ToSeconds(reminder.trigger - spunAt), 24 * 3600, 2);
+
+  Restart(24 * kHour - 1);
+  EXPECT_TRUE(Shows("00:00:"));
+  Wait(60);
+  EXPECT_TRUE(*Wheel::SpinWheelReady);
+  EXPECT_TRUE(Shows("Ready"));
+}
+
+TEST_F(WheelJourney, ALevelComesFirst) {
+  StartAndSync();
+  Tap("Wheel");
+  EXPECT_FALSE(HasButton("Spin"));
+  Tap("Play");
+  EXPECT_EQ(Page(), "LevelSelectedPopup");
+}
+
+TEST_F(WheelJourney, AKillInMidSpinPaysThePrizeOnceAndKeepsTheWait) {
+  StartAndSync();
+  OpenTheWheel();
+  const int before = Goods();
+  Do("tap Spin");
+  const int owed = Prefs().GetInt("SpnOwedCount");
+  ASSERT_GT(owed, 0);
+  Do("key Escape");
+  EXPECT_EQ(Page(), "SpinWheelReward");
+  EXPECT_EQ(Goods(), before);
+
+  for (int kills = 0; kills < 2; ++kills) {
+    Start();
+    EXPECT_EQ(Goods(), before + owed);
+    EXPECT_FALSE(*Wheel::SpinWheelReady);
+  }
+}
+
+TEST_F(WheelJourney, NoSpinWithoutServerTimeExceptTheFirst) {
+  replies["time.php"] = {.networkError = true};
+  StartAndSync();
+  OpenTheWheel();
+  EXPECT_EQ(Spin(), 1);
+  EXPECT_TRUE(Shows("--:--"));
+
+  // The wait that could not be set begins when the time is known.
+  replies.clear();
+  Restart();
+  EXPECT_TRUE(Shows("++:++"));
+  Restart(25 * kHour);
+  OpenTheWheel();
+
+  replies["time.php"] = {.networkError = true};
+  Do("focus off");
+  Do("focus on");
+  Settle();
+  const int before = Goods();
+  Tap("Spin");
+  Wait(6);
+  EXPECT_EQ(Goods(), before);
+}
+
+TEST_F(WheelJourney, ARestoreMeansSixHoursOfWaiting) {
+  StartAndSync();
+  EventsMngr::SendOnDataRestored();
+  Wait(2);
+  EXPECT_TRUE(Shows("05:59:5"));
+}
+
+TEST_F(WheelJourney, TheCeilingFollowsTheLoginAndTheInvite) {
+  StartAndSync();
+  Wheel::SetMaxRewardMultiplicator(3);
+  Wheel::SetMaxRewardMultiplicator(11);
+  EXPECT_EQ(Wheel::MaxRewardMultiplicator(), 3);
+  OpenTheWheel();
+  EXPECT_EQ(Wheel::MaxRewardMultiplicator(), 1);
+  EXPECT_FALSE(HasButton("UnlockInvite"));
+
+  Prefs().SetString("FacebookUserID", "42");
+  PlayersManager::OnSocialLoggedIn.Send(true);
+  PlayersManager::OnFBFriendsInvited.Send({});
+  EXPECT_EQ(Wheel::MaxRewardMultiplicator(), 2);
+  PlayersManager::OnFBFriendsInvited.Send({"7"});
+  EXPECT_EQ(Wheel::MaxRewardMultiplicator(), 3);
+  EXPECT_FALSE(HasButton("UnlockLogin") || HasButton("UnlockInvite"));
+}
+
+TEST_F(WheelJourney, SlicesAreDrawnByWeight) {
+  Start();
+  const auto& wheel = *game().scene().FindFirst<PrizeWheel>(Object::Among::All);
+  std::vector<int> hits(wheel.slices.size());
+  for (int draw = 0; draw < 20'000; ++draw) ++hits.at(wheel.DrawSlice());
+  float total = 0;
+  for (const Prize& prize : Wheel::Prizes()) total += prize.probability;
+  for (std::size_t slice = 0; slice < hits.size(); ++slice) {
+    EXPECT_NEAR(hits[slice] / 20'000.0, Wheel::Prizes()[slice].probability / total, 0.01);
+  }
+}
+
+}  // namespace
+}  // namespace lollimar

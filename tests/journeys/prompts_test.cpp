@@ -1,0 +1,187 @@
+// The rating prompt, the update prompt, the store links and the feedback mail.
+#include <gmock/gmock.h>
+
+#include "engine/core/time.h"
+#include "engine/services/preferences.h"
+#include "events/events_mngr.h"
+#include "profile/profile_assistant.h"
+#include "shell/services/service_assistant.h"
+#include "standins/analytics.h"
+#include "standins/headless_device.h"
+#include "support/server_fixture.h"
+
+namespace lollimar {
+namespace {
+
+using platform::AndroidStore;
+using platform::PreferenceValue;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Prompts : public ServerJourney {
+ protected:
+  // What the server says to the Linux build: members of its block.
+  void Configure(const std::string& members) {
+    setup.storage.files->Write(
+        "server/app_info.json",
+        R"({"Name": "Lollimar Story", "Destinations": [{"Platform": "NotDefined", )" + members +
+            "}]}");
+  }
+  void AllowRatingFrom(int level) {
+    Configure(R"("AllowRating": true, "AllowRatingFromLevel": )" + std::to_string(level));
+  }
+  static std::vector<std::string>& Opened() { return Use<HeadlessDevice>().opened; }
+};
+
+TEST_F(Prompts, EachAnswerToTheRatingPrompt) {
+  struct Case {
+    std::vector<std::string> taps;
+    std::string action;
+    std::string link;
+    bool paid, askedAgain;
+  };
+  const Case kCases[] = {
+      {{"Rate"}, "RateNow", "https://example.com/", true, false},
+      {{"Later"}, "Later", "", false, true},
+      {{"Feedback", "EmailUs"}, "EmailUs", "mailto:", true, false},
+      {{"Feedback", "NoThanks"}, "NoThanks", "", false, false},
+      {{"Feedback", "Close"}, "Feedback_Later", "", false, true},
+  };
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.action);
+    setup.storage = Storage::InMemory();
+    AllowRatingFrom(2);
+    StartAndSync();
+    WinFirstLevel();
+    Tap("Home");
+    WaitForPage("RateIt");
+    for (const std::string& button : each.taps) Tap(button);
+    Wait(2);
+    EXPECT_EQ(Use<LoggedAnalytics>().Named("RateItAction").back()["Action"], each.action);
+    EXPECT_THAT(JoinText(Opened(), " "), StartsWith(each.link));
+    EXPECT_EQ(Opened().empty(), each.link.empty());
+    EXPECT_EQ(Page(), each.paid ? "CoinsReward" : "LevelList");
+
+    StartAndSync();  // after a kill
+    EXPECT_EQ(ProfileAssistant::main->GiftBalance() > 0, each.paid);
+    EXPECT_EQ(Prefs().GetBool("QUENVAR.LollimarStory.OKGiveRatingGift"), !each.paid);
+    if (Page() == "LevelList") {
+      Tap("Settings");
+      Tap("Close");
+    }
+    EXPECT_EQ(Page() == "RateIt", each.askedAgain);
+  }
+}
+
+TEST_F(Prompts, TheRatingPromptWaitsForItsLevelAndLeadsOnToTheNextOne) {
+  for (const int fromLevel : {3, 2}) {
+    setup.storage = Storage::InMemory();
+    AllowRatingFrom(fromLevel);
+    StartAndSync();
+    WinFirstLevel();
+    Tap("Next");
+    Wait(3);
+    if (fromLevel == 2) Tap("Later");
+    EXPECT_EQ(Page(), "LevelSelectedPopup");
+    Tap("Close");
+    EXPECT_EQ(Page(), "LevelList");
+  }
+}
+
+TEST_F(Prompts, AnOptionalUpdateIsOfferedUntilTakenAndACompulsoryOneAlways) {
+  const std::string offer = R"("Version": 1210, "UpdateAlert": true, "UpdateNote": "More jam")";
+  Configure(offer);
+  StartAndSync();
+  EXPECT_TRUE(Shows("1.2.10") && Shows("More jam"));
+  Tap("Close");
+  StartAndSync();
+  Tap("Update");
+  EXPECT_THAT(Opened(), ElementsAre("https://example.com/"));
+  StartAndSync();
+  EXPECT_EQ(Page(), "LevelList");
+
+  Configure(offer + R"(, "MustUpdate": true)");
+  StartAndSync();
+  Do("key Escape");
+  Settle();
+  EXPECT_THAT(Buttons(), ElementsAre("Update"));
+}
+
+TEST_F(Prompts, AnUpdateThatArrivesWhileALevelLoadsIsNotLost) {
+  StartAndSync();
+  Do("level 1");
+  Settle();
+  Do("tap Start");
+  EventsMngr::SendUpdateAvailable(131, true, false, "");
+  WaitForPage("Update");
+  Tap("Close");
+  EXPECT_EQ(Page(), "Field");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Prompts, EachStoreGetsItsOwnLinks) {
+  struct Case {
+    Platform platform;
+    AndroidStore store;
+    std::string update, publisher, review = update;
+  };
+  const Case kCases[] = {
+      {Platform::Linux, {}, "https://example.com/", "https://example.com/"},
+      {Platform::IOS,
+       {},
+       "https://appstore.example.com/app/id000000000",
+       "https://appstore.example.com/developer/example-games"},
+      {Platform::Android, AndroidStore::Play, "market://details?id=com.example.lollimar",
+       "market://search?q=pub:Example%20Games"},
+      {Platform::Android, AndroidStore::Amazon,
+       "amzn://apps/android?p=com.example.lollimar.android",
+       "amzn://apps/android?s=com.example&showAll=1"},
+      {Platform::Android, AndroidStore::Galaxy,
+       "samsungapps://ProductDetail/com.example.lollimar.android",
+       "samsungapps://SellerDetail/example-seller"},
+      {Platform::Android, AndroidStore::Huawei, "https://huawei-store.example.com/",
+       "https://huawei-store.example.com/", "https://huawei-store.example.com/app/lollimar"},
+      {Platform::WindowsStore,
+       {},
+       "ms-windows-store://pdp/?ProductId=EXAMPLE00000",
+       "ms-windows-store://publisher/?name=Example%20Games",
+       "ms-windows-store://review/?ProductId=EXAMPLE00000"},
+  };
+  for (const Case& each : kCases) {
+    setup.storage = Storage::InMemory();
+    setup.options.platform = each.platform;
+    setup.options.store = each.store;
+    Start();
+    EventsMngr::SendUpdateAvailable(131, true, false, "");
+    Settle();
+    Tap("Update");
+    Tap("Settings");
+    Tap("MoreGames");
+    EXPECT_THAT(Opened(), ElementsAre(each.update, each.publisher));
+    EXPECT_EQ(ServiceAssistant::main->GetAppUrl(true), each.review);
+    EXPECT_EQ(HasButton("Exit"), each.platform != Platform::WindowsStore);
+  }
+}
+
+TEST_F(Prompts, TheFeedbackMailGoesOnlyToAPlainAddress) {
+  StartAndSync();
+  Tap("Settings");
+  const std::pair<std::string, std::string> kStoredAndUsed[] = {
+      {" help+game@example.org ", "help+game@example.org"},
+      {"", "support@example.com"},
+      {"a@example.org?attach=/etc/passwd", "support@example.com"},
+      {"a@example.org,b@example.org", "support@example.com"},
+      {"a%0ABcc:x@example.org", "support@example.com"},
+  };
+  for (const auto& [stored, used] : kStoredAndUsed) {
+    Prefs().SetString("ContactEmail", stored);
+    Tap("Contact");
+    EXPECT_THAT(Opened().back(),
+                StartsWith("mailto:" + used + "?subject=Feedback%3A%20Lollimar%20Story%20v"));
+  }
+  EXPECT_THAT(Opened().back(), HasSubstr(UrlEncode("\nDevice Model: PC playtest\n")));
+}
+
+}  // namespace
+}  // namespace lollimar
