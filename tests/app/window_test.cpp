@@ -94,6 +94,8 @@ TEST_F(RealWindow, AClickChangesThePageAndThePicture) {
   })) << program.errors();
 
   EXPECT_EQ(program.Stop(SIGTERM), 0);
+  // Only the quit step stores this, so it shows that the signal let the game save.
+  EXPECT_TRUE(Storage::InFolder(save.path()).preferences->Load().contains("NotificationIdsList"));
   EXPECT_FALSE(Contains(program.errors(), " error: ")) << program.errors();
 }
 

@@ -64,6 +64,9 @@ void SpinWheelReward::OnCreate() {
     // A page that began to close as the wheel stopped has paid already.
     if (Prefs().HasKey(kOwedCountKey)) ShowRewardPanel(slice);
   });
+  // A login from this page may bring a restore, and with it a wait.
+  SpinWheelManager::OnSpinWheelReady.Subscribe(
+      this, [this](bool ready) { buttonSpin->SetInteractable(ready); });
   PlayersManager::OnSocialLoggedIn.Subscribe(this, [this](bool) { enableHigherRewards(); });
   PlayersManager::OnFBFriendsInvited.Subscribe(this, &SpinWheelReward::OnFriendsInvited);
   UIAssistant::onShowPage.Subscribe(this, [](const std::string&) { PayWhatIsOwed(); });
@@ -99,7 +102,6 @@ void SpinWheelReward::ShowStreak() const {
 void SpinWheelReward::Spin() {
   // Internet time may have been lost since the page opened, and then no wait could be set.
   SpinWheelManager::main->updateSpinWheelState();
-  buttonSpin->SetInteractable(false);
   if (!SpinWheelManager::SpinWheelReady) return;
 
   auto& wheel = prizeWheel->Require<PrizeWheel>();
