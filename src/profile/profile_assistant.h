@@ -59,6 +59,8 @@ class ProfileAssistant : public Component, public IPlayerData {
   void UpdateUserPlayedLevels(const UserLevel& result);
   // Adds a win of which only the score is known.
   void RecordWin(int level, int score);
+  // Takes over a score that the server has kept, unless it was made on another design of the level.
+  void RestoreScore(int level, const std::string& levelUID, int score);
 
   // Merges the server's progress record. Nothing the player has is ever lowered.
   static void UpdateLocalUserDataFromServerResult(const std::string& reply);

@@ -135,13 +135,16 @@ void ProfileAssistant::Merge(const RootPlayerProgression& progression) {
 
 void ProfileAssistant::MergeLevelResults(const RootPlayerProgression& progression) {
   for (const auto& result : progression.PlayerProgressionData) {
-    // A score made on another design of the level does not count for this one.
-    const LevelProfile* definition = Level::Find(result.Level);
-    if (definition == nullptr || definition->levelUID != result.LevelUID) continue;
     if (result.Score <= local_profile->GetLevelScore(result.Level)) continue;
-    local_profile->SaveLevelScore(result.Level, result.Score);
-    RecordWin(result.Level, result.Score);
+    RestoreScore(result.Level, result.LevelUID, result.Score);
   }
+}
+
+void ProfileAssistant::RestoreScore(int level, const std::string& levelUID, int score) {
+  const LevelProfile* definition = Level::Find(level);
+  if (definition == nullptr || definition->levelUID != levelUID) return;
+  local_profile->SaveLevelScore(level, score);
+  RecordWin(level, score);
 }
 
 }  // namespace lollimar

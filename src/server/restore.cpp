@@ -1,7 +1,6 @@
 // SrvManager: bringing back the progress that the server has kept.
 #include <algorithm>
 
-#include "board/levels/level.h"
 #include "engine/core/log.h"
 #include "engine/data/strings.h"
 #include "engine/services/preferences.h"
@@ -44,13 +43,7 @@ void RestoreLevels(const RootPlayerProgression& kept, ProfileAssistant& profile)
     player.GameScoreFromServer = kept.gameScore;
   }
   for (const PlayerProgression& entry : kept.PlayerProgression) {
-    // A score made on another design of the level does not count for this one.
-    const LevelProfile* design = Level::Find(entry.level);
-    if (design == nullptr || design->levelUID != entry.levelUID || entry.score <= 0) continue;
-    player.SaveLevelScore(entry.level, entry.score);
-    player.SaveLevelStars(entry.level,
-                          ProfileAssistant::GetStarsCountForLevel(entry.level, entry.score));
-    profile.RecordWin(entry.level, entry.score);
+    if (entry.score > 0) profile.RestoreScore(entry.level, entry.levelUID, entry.score);
   }
 }
 
