@@ -46,8 +46,9 @@ PlayerRecord& Sender(Players& players, const FormFields& form) {
   const std::string deviceId = Field(form, "DUI");
   if (PlayerRecord* known = Find(players, &PlayerRecord::userId, userId)) return *known;
   if (PlayerRecord* known = Find(players, &PlayerRecord::deviceId, deviceId)) return *known;
-  // A player whom another server named, or whose record was lost, keeps the name.
-  const std::string name = userId.empty() ? fmt::format("local-{}", players.size() + 1) : userId;
+  // A player whom another server named, or whose record was lost, keeps the name. A new one
+  // must be nobody else's, since the game will go on to use it with any other server.
+  const std::string name = userId.empty() ? "local-" + deviceId : userId;
   return players.emplace_back(PlayerRecord{.userId = name, .deviceId = deviceId});
 }
 
