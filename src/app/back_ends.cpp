@@ -3,10 +3,13 @@
 #include "app/device_profiles.h"
 #include "app/installation.h"
 #include "desktop/curl_http.h"
+#include "desktop/keyring_credentials.h"
 #include "desktop/sdl/sdl_backends.h"
+#include "desktop/sodium_files.h"
 #include "desktop/system_clock.h"
 #include "desktop/system_device.h"
 #include "engine/core/services.h"
+#include "engine/data/json.h"
 #include "engine/data/unique_text.h"
 #include "engine/services/localization.h"
 #include "engine/services/preferences.h"
@@ -19,6 +22,9 @@
 #include "standins/reachability.h"
 #include "standins/server/built_in_server.h"
 #include "standins/server/local_http.h"
+#include "standins/server/split_http.h"
+#include "standins/social/other_apps.h"
+#include "standins/social/sample_network.h"
 
 namespace lollimar {
 namespace {
@@ -67,6 +73,33 @@ void ProvideNetwork(Services& services, const Options& options) {
   ProvideStandIn<platform::Reachability, AssumedReachability>(services);
 }
 
+// The sample people's pictures come from this process, even when the game server does not.
+void ServeSamplePictures(Services& services) {
+  const std::string address =
+      Json::Load(ShippedDataFolder() / "settings.json")["social"]["graphAddress"].AsString();
+  if (services.Find<LocalHttp>() == nullptr) {
+    auto& local = services.Provide<LocalHttp>(make_shared<LocalHttp>());
+    services.Provide<platform::Http>(
+        make_shared<SplitHttp>(address, local, services.Get<platform::Http>()));
+  }
+  auto& pictures = services.Get<platform::Pictures>();
+  services.Get<LocalHttp>().Serve(
+      address, [&pictures](const auto& request) { return SamplePicture(request.url, pictures); });
+}
+
+void ProvideSocial(Services& services) {
+  auto& files = services.Get<platform::Files>();
+  services.Provide<platform::EncipheredFiles>(make_shared<desktop::SodiumFiles>(files, "faces"));
+  auto& network = services.Provide<SampleNetwork>(make_shared<SampleNetwork>());
+  ProvideStandIn<platform::SocialSdk, SampleSocialSdk>(services, network, files);
+  ProvideStandIn<platform::WindowsSocialBridge, SampleWindowsBridge>(services, network);
+  ServeSamplePictures(services);
+  ProvideStandIn<platform::NativeSharing, SavedSharing>(services, files,
+                                                        services.Get<platform::Pictures>());
+  ProvideStandIn<platform::StoreReview, LoggedStoreReview>(services);
+  ProvideStandIn<platform::AndroidBridge, LoggedAndroidBridge>(services);
+}
+
 void ProvideAnalytics(Services& services) {
   ProvideStandIn<platform::Analytics, LoggedAnalytics>(services);
   ProvideStandIn<platform::StandardAnalytics, LoggedStandardAnalytics>(services);
@@ -78,6 +111,7 @@ void ProvideSharedServices(Services& services, const Options& options, const Sto
   ProvideStorage(services, storage);
   ProvideContent(services);
   ProvideNetwork(services, options);
+  ProvideSocial(services);
   ProvideAnalytics(services);
   ProvideStandIn<platform::NotificationScheduler, NotificationFile>(
       services, *storage.files, services.Get<platform::Clock>());
@@ -99,7 +133,8 @@ void ProvideWindowedServices(Services& services, const Options& options, const S
   services.Provide<platform::InputSource>(
       shared_ptr<platform::InputSource>(window, &window->input()));
   services.Provide<platform::AudioOutput>(shared_ptr(desktop::MakeAudioOutput()));
-  ProvideStandIn<platform::CredentialStore, MemoryCredentials>(services);
+  services.Provide<platform::CredentialStore>(make_shared<desktop::KeyringCredentials>(
+      desktop::MakeSystemKeyring(storage.files->Location(""))));
 
   ProvideSharedServices(services, options, storage);
 }

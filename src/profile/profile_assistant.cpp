@@ -14,6 +14,7 @@
 #include "profile/user_profile_utils.h"
 #include "shell/map/level_map.h"
 #include "shell/screens/ui_assistant.h"
+#include "social/friends/players_manager.h"
 
 namespace lollimar {
 namespace {
@@ -32,6 +33,7 @@ bool IsOldSave(const Preferences& prefs) {
 void ProfileAssistant::OnCreate() {
   main = this;
   UIAssistant::onShowPage.Subscribe(this, &ProfileAssistant::TryToSaveProfile);
+  PlayersManager::OnSocialLoggedIn.Subscribe(this, &ProfileAssistant::OnSocialLoggedIn);
   EventsMngr::OnLevelPlayed.Subscribe(this, &ProfileAssistant::EventsMngr_OnLevelPlayed);
 }
 

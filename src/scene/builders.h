@@ -11,6 +11,7 @@ void AddShellManagers(Stage& stage);
 void AddServerManagers(Stage& stage);
 void AddProfileManagers(Stage& stage);
 void AddPlayManagers(Stage& stage);
+void AddSocialManagers(Stage& stage);
 void AddBoardManagers(Stage& stage);
 void AddServiceManagers(Stage& stage);
 
@@ -31,6 +32,9 @@ void AddBoosterPage(Stage& stage);
 void AddPausePage(Stage& stage);
 void AddWinPages(Stage& stage);
 void AddLosePage(Stage& stage);
+void AddSharing(Stage& stage);
+void AddLeaderboardPage(Stage& stage);
+void AddSocialButtons(Stage& stage);
 void AddStorePages(Stage& stage);
 void AddNotEnoughLifesPage(Stage& stage);
 void AddContinuePages(Stage& stage);

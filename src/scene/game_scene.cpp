@@ -15,6 +15,7 @@ void LoadGameScene(Scene& scene, const SceneSetup& setup) {
     AddShellManagers(stage);
     AddServerManagers(stage);
     AddProfileManagers(stage);
+    AddSocialManagers(stage);
     AddBoardManagers(stage);
     AddPlayManagers(stage);
     AddServiceManagers(stage);
@@ -39,6 +40,9 @@ void LoadGameScene(Scene& scene, const SceneSetup& setup) {
     AddPausePage(stage);
     AddWinPages(stage);
     AddLosePage(stage);
+    AddSharing(stage);
+    AddLeaderboardPage(stage);
+    AddSocialButtons(stage);
     AddSettingsPage(stage);
     AddWheelPage(stage);
     AddPromptPages(stage);

@@ -21,6 +21,8 @@ namespace lollimar {
 enum class AdsDataType;
 enum class QAdType;
 enum class QSocialNetworks;
+struct PlayerData;
+struct PlayerDataLight;
 
 struct ServerRespondedEventArgs {
   static constexpr int kAppInfoHandled = 1;
@@ -58,6 +60,7 @@ class SrvManager : public Component {
   using Form = platform::FormFields;
   using ReplyCallback = std::function<void(const std::string& body, bool success)>;
   using TextCallback = std::function<void(const std::string&)>;
+  using PlayersCallback = std::function<void(const std::vector<PlayerData>&)>;
   using AdUnitsCallback = std::function<void(const std::map<AdsDataType, std::string>&)>;
 
   static inline LazyHandle<SrvManager> instance;
@@ -69,6 +72,7 @@ class SrvManager : public Component {
   static inline SceneStatic<bool> EnableCustomEventsAnayltics;
 
   MakerAddresses makerAddresses;
+  std::string graphAddress;  // the social network's public one; a person's id follows directly
   int setToserverEveryNSessions = 3;  // finished plays to one upload, for SendToServer::Auto
 
   Event<SrvManager&, ServerRespondedEventArgs> ServerResponded;
@@ -138,6 +142,12 @@ class SrvManager : public Component {
   // social_data.cpp
   static void SendSocialInformationsToServer(QSocialNetworks socialNetwork);
 
+  // friends_data.cpp. The callback gets the trimmed reply, or the empty text after a failure.
+  static Routine wRequestFriendsData(std::vector<PlayerDataLight> friendsList,
+                                     QSocialNetworks socialNetwork, TextCallback callBack);
+  // Fetches everybody's face, one after the other. The list must outlive the call.
+  static void LoadAvatars(std::vector<PlayerData>& playersProfiles, PlayersCallback callBack);
+
  private:
   struct Upload;
 
@@ -196,6 +206,9 @@ class SrvManager : public Component {
   // values.cpp
   void OnReferrerInstall(const std::string& key, const std::string& value);
   Routine wRequestRatingReward(Rate rated, std::function<void(int)> callBack);
+
+  // friends_data.cpp
+  Routine LoadAvatarsC(std::vector<PlayerData>* playersProfiles, PlayersCallback callBack);
 
   static inline SceneStatic<std::string> country_;
   std::string deviceId_;

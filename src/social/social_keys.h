@@ -13,6 +13,8 @@ inline constexpr char kFirstName[] = "FacebookUserFirstName";
 inline constexpr char kGender[] = "FacebookUserGender";
 inline constexpr char kAge[] = "FacebookUserAge";
 inline constexpr char kPictureUrl[] = "FacebookUserPictureUrl";
+inline constexpr char kFriendsCache[] = "SerializedPlayersProfiles";
+inline constexpr char kFriendsCacheDate[] = "SerializedPlayersProfilesLastSaveDate";
 
 // In the credential store, and nowhere else.
 inline constexpr char kToken[] = "FBToken";

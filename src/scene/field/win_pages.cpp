@@ -16,8 +16,6 @@
 namespace lollimar {
 namespace {
 
-[[maybe_unused]] constexpr Vec2 kShareSpot{138, -78};
-
 // Offers the trophy when the score just made is the level's best, else tells the one to beat.
 class BestScoreSwitch : public Component {
  public:

@@ -10,6 +10,7 @@ namespace lollimar {
 class Stage;
 
 inline constexpr const char* kMapPanel = "MapSurround";
+inline constexpr const char* kMapHudPanel = "MapHud";
 
 // The scrolling world, shown while `panel` is.
 void AddLevelMap(Stage& stage, Object& panel);

@@ -9,6 +9,7 @@
 #include "shell/map/level_map.h"
 #include "shell/map/map_location.h"
 #include "shell/map/map_widgets.h"
+#include "social/friends/avatars.h"
 
 namespace lollimar {
 namespace {
@@ -18,7 +19,7 @@ constexpr float kButtonScale = 1.32F;
 constexpr Vec2 kButtonReach{1.15F, 1.15F};
 
 // Back to front.
-enum Order { kLand, kHalo, kFace, kLettering, kMascot };
+enum Order { kLand, kHalo, kFace, kLettering, kMascot, kPortrait, kPortraitFrame };
 
 struct Area {
   Sprite picture;
@@ -97,6 +98,20 @@ Object& AddHighlight(Object& button) {
   return highlight;
 }
 
+// Beside the button, since the mascot may be on top of it.
+PlayerAvatar& AddAvatar(Object& button) {
+  Object& frame = Child(button, "Avatar", {-60, 14}, 1.05F);
+  frame.SetActive(false);
+  auto& avatar = frame.Add<PlayerAvatar>();
+  avatar._frameMale = "ui/avatar_frame";
+  avatar._frameFemale = "ui/avatar_frame_pink";
+  avatar._frameFriends = "ui/avatar_frame_friend";
+  Draw(frame, avatar._frameMale, kPortraitFrame);
+  avatar.playerFaceSR = Draw(frame.AddChild("Face"), {}, kPortrait);
+  avatar.camomile = Draw(frame.AddChild("NoFace"), "ui/avatar_placeholder", kPortrait).object();
+  return avatar;
+}
+
 void BuildLevelButton(Object& object) {
   object.tag = LevelButton::kName;
   object.Add<HitArea>(kButtonReach);
@@ -119,6 +134,7 @@ void BuildLevelButton(Object& object) {
     button.sprites.emplace_back(each.button);
   }
   button.highlight = AddHighlight(object);
+  button.avatar = AddAvatar(object);
 
   Object& badge = Child(object, "Stars", {0, -46}, 0.92F);
   Draw(badge, {}, kLettering);

@@ -12,7 +12,6 @@
 namespace lollimar {
 namespace {
 
-constexpr const char* kHud = "MapHud";
 constexpr Color kWallpaperPink = Color::Hex(0xFFE3EC);
 constexpr float kDockGap = 4;
 constexpr float kTrayPadding = 13;
@@ -71,7 +70,9 @@ void AddSideDecoration(Object& panel) {
 
 }  // namespace
 
-Object& MapDock(const Stage& stage) { return *stage.panel(kHud).Find("LevelSelector/Dock"); }
+Object& MapDock(const Stage& stage) {
+  return *stage.panel(kMapHudPanel).Find("LevelSelector/Dock");
+}
 
 Button& AddDockButton(const Stage& stage, std::string name, Sprite icon, kit::Tone tone) {
   return kit::IconButton(MapDock(stage), std::move(name), std::move(icon), {0, 0}, kDockButtonSize,
@@ -79,7 +80,7 @@ Button& AddDockButton(const Stage& stage, std::string name, Sprite icon, kit::To
 }
 
 void ShowAfterFirstLevel(const Stage& stage, Object& widget) {
-  auto& manager = stage.panel(kHud).Add<LevelListUIButtonManager>();
+  auto& manager = stage.panel(kMapHudPanel).Add<LevelListUIButtonManager>();
   manager.followed = MapDock(stage);
   manager.follower = widget;
 }
@@ -90,7 +91,7 @@ void AddMapPage(Stage& stage) {
   AddSideDecoration(world);
   AddLevelMap(stage, world);
 
-  Object& hud = stage.AddPanel(kHud, Tier::Hud, Entrance::Instant, Scenery::Map);
+  Object& hud = stage.AddPanel(kMapHudPanel, Tier::Hud, Entrance::Instant, Scenery::Map);
   const Vec2 inset = kCounterSize / 2.0F + kEdgeMargin;
   AddLifeCounter(hud, {inset.x, -inset.y}, Anchor::kTopLeft);
   AddCoinCounter(hud, -inset, Anchor::kTopRight);

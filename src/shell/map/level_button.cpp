@@ -8,10 +8,15 @@
 #include "shell/map/player_level.h"
 #include "shell/screens/page_names.h"
 #include "shell/screens/ui_assistant.h"
+#include "social/friends/avatars.h"
+#include "social/friends/players_manager.h"
 
 namespace lollimar {
 
-void LevelButton::OnCreate() { anim = object().Get<Animator>(); }
+void LevelButton::OnCreate() {
+  anim = object().Get<Animator>();
+  PlayersManager::OnListChanged(this, &LevelButton::ShowPlayerAvatar);
+}
 
 void LevelButton::OnCall(std::string_view method, const std::string& /*argument*/) {
   if (method == "OnClick") OnClick();
@@ -23,6 +28,25 @@ void LevelButton::Initialize() {
   level_number->text = std::to_string(level);
   setAnimationState();
   IsLocked() ? Lock() : Unlock();
+  ShowPlayerAvatar();
+}
+
+void LevelButton::ShowPlayerAvatar() {
+  if (!avatar) return;
+  const PlayerData* shown = nullptr;
+  for (const PlayerData& person : PlayersManager::PlayersProfiles()) {
+    const bool standsHere = person.HasFace() && person.PlayerLevel == level;
+    if (standsHere && (shown == nullptr || person.IsMe)) shown = &person;
+  }
+  avatar->object().SetActive(shown != nullptr);
+  if (shown == nullptr) return;
+  avatar->thisPlayer = shown->IsMe;
+  avatar->id = shown->FBUserInfo->ID;
+  avatar->Refresh();
+}
+
+void LevelButton::EventsMngr_OnUserFBLogin(bool isLoggedIn, const std::string& /*userId*/) {
+  if (isLoggedIn) ShowPlayerAvatar();
 }
 
 bool LevelButton::IsLocked() const { return PlayerLevel() < level; }

@@ -10,6 +10,7 @@
 namespace lollimar {
 
 class Animator;
+class PlayerAvatar;
 class ScoreStarFromMemory;
 class SpriteRenderer;
 class Text;
@@ -24,6 +25,7 @@ class LevelButton : public Component {
   int level = 0;
   Handle<ScoreStarFromMemory> stars;
   Handle<Text> level_number;
+  Handle<PlayerAvatar> avatar;  // hidden when nobody stands here
   Handle<SpriteRenderer> background;
   Handle<Object> highlight;  // shown on the current level only
   std::vector<FieldTarget> targets;
@@ -36,6 +38,9 @@ class LevelButton : public Component {
   void Lock();
   void Unlock();
   void setAnimationState();
+  // The player on the current level, else the best-ranked friend who stands on this one.
+  void ShowPlayerAvatar();
+  void EventsMngr_OnUserFBLogin(bool isLoggedIn, const std::string& userId);
   void OnClick();
 
  private:

@@ -30,7 +30,7 @@ class ProjectParameters : public Component {
   std::vector<ComboFeedback::Feedback> feedbacks;  // ComboFeedback sorts them, best first
   std::vector<SpinWheelReward> spinWheelRewards;
 
-  // Minutes to refill one life.
+  // Minutes to refill one life: half as many while the player is logged in.
   int refilling_time() const;
   int lifes_limit() const { return _lifes_limit; }
 

@@ -26,6 +26,14 @@ class PlayersManager : public Component {
   static inline StaticEvent<bool> OnFacebookLoggedIn;
   static inline StaticEvent<const std::vector<std::string>&> OnFBFriendsInvited;
 
+  // Subscribes to both of the events by which the list changes.
+  template <class T>
+  static void OnListChanged(T* subscriber, void (T::*redraw)()) {
+    OnLocalPlayersProfilesReady.Subscribe(subscriber, redraw);
+    OnServerPlayersProfilesReady.Subscribe(
+        subscriber, [subscriber, redraw](const PlayerList&) { (subscriber->*redraw)(); });
+  }
+
   bool _enableFacebook = true;
   std::vector<Sprite> _LocalDumbAvatars;
   Handle<FacebookAssistant> _fBSocialNetwork;

@@ -53,6 +53,7 @@ class FacebookAssistant : public Component, public ISocialNetwork {
   void InitCallback();
   static void OnHideGame(bool isGameShown);
   Routine startFBAuth();
+  void AskToLogIn();
   void AuthCallback(const Sdk::Result& result);
   void WSAAuthCallback(const Bridge::LoginResult& result);
   void processLoginOK(const std::string& token, const std::string& userId);

@@ -9,6 +9,7 @@
 #include "engine/data/date_time.h"
 #include "engine/data/strings.h"
 #include "standins/server/player_records.h"
+#include "standins/social/sample_people.h"
 
 namespace lollimar {
 namespace {
@@ -58,11 +59,11 @@ std::string TimeText(const platform::Clock& clock) {
                      (now.hour + 11) % 12 + 1, now.minute, now.second, now.hour < 12 ? "AM" : "PM");
 }
 
-// There is no social network to ask, so a token stands for its own account.
+// There is no social network to ask, so any token stands for the sample account.
 std::string SocialLogin(const std::string& token) {
   if (token.empty()) return {};
   return Json::NewObject()
-      .Set("id", "1")
+      .Set("id", SamplePlayer().id)
       .Set("token", token)
       .Set("longTermToken", token)
       .Set("clientCode", "")
@@ -90,7 +91,7 @@ HttpResponse BuiltInServer::Answer(const platform::HttpRequest& request) {
     if (asksFor("UpdateDUI.php")) return Ok(ChangeDeviceId(form));
     if (asksFor("PlayersStat.php")) return Ok(TakeStatistics(form));
     if (asksFor("SendVal.php")) return Ok(TakeValue(form));
-    if (asksFor("Friends.php")) return Ok("[]");
+    if (asksFor("Friends.php")) return Ok(SampleScores(Field(form, "FriendsList")));
     // These two before "Data.php", with which they end.
     if (asksFor("GetUserData.php")) return Ok(UserData(form));
     if (asksFor("UpdateSocialData.php")) return Ok(Accepted().Dump());
@@ -149,7 +150,8 @@ std::string BuiltInServer::TakeStatistics(const Form& form) {
   const std::string progression = Field(form, "Progression");
   if (!IsBlank(progression)) player.Merge(Json::Parse(progression, "Progression"));
   SavePlayerRecords(files_, players);
-  return Accepted().Set("FBFriendsList", "").Dump();
+  const std::string friends = Field(form, "FriendsList");
+  return Accepted().Set("FBFriendsList", IsBlank(friends) ? "" : SampleScores(friends)).Dump();
 }
 
 std::string BuiltInServer::UserData(const Form& form) {
