@@ -66,9 +66,10 @@ INSTANTIATE_TEST_SUITE_P(EastAndWest, WheelInZones, testing::Values("JST-9", "PS
 
 TEST_P(WheelInZones, TheStreakGrowsDayByDayAndEndsWithAMissedOne) {
   const InZone zone(GetParam());
-  Preset("FacebookUserID", "42");
   Preset("InviteFirstFriend", true);
   StartAndSync();
+  Tap("Login");
+  Tap("Accept");
 
   const std::pair<double, int> kHoursAwayAndMultiplier[] = {{0, 1},  {25, 2}, {49, 1},
                                                             {24, 2}, {47, 3}, {25, 1}};
@@ -170,11 +171,12 @@ TEST_F(WheelJourney, TheCeilingFollowsTheLoginAndTheInvite) {
   EXPECT_EQ(Wheel::MaxRewardMultiplicator(), 1);
   EXPECT_FALSE(HasButton("UnlockInvite"));
 
-  Prefs().SetString("FacebookUserID", "42");
-  PlayersManager::OnSocialLoggedIn.Send(true);
+  Tap("UnlockLogin");
+  Tap("Accept");
   PlayersManager::OnFBFriendsInvited.Send({});
   EXPECT_EQ(Wheel::MaxRewardMultiplicator(), 2);
-  PlayersManager::OnFBFriendsInvited.Send({"7"});
+  Tap("UnlockInvite");
+  Tap("Accept");
   EXPECT_EQ(Wheel::MaxRewardMultiplicator(), 3);
   EXPECT_FALSE(HasButton("UnlockLogin") || HasButton("UnlockInvite"));
 }

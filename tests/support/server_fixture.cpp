@@ -5,7 +5,6 @@
 #include "profile/prefs_mngr.h"
 #include "server/srv_manager.h"
 #include "standins/server/built_in_server.h"
-#include "standins/server/local_http.h"
 
 namespace lollimar {
 
@@ -28,15 +27,21 @@ ServerJourney::ServerJourney() {
             "firstStarScore": 5, "secondStarScore": 6, "thirdStarScore": 5000)");
   setup.adjustServices = [this](Services& services) {
     auto& server = services.Get<BuiltInServer>();
-    const auto answer = [this, &server](const platform::HttpRequest& request) {
-      requests.push_back(request);
-      for (const auto& [endpoint, reply] : replies) {
-        if (request.url.ends_with(endpoint)) return reply;
-      }
-      return server.Answer(request);
-    };
-    services.Get<LocalHttp>().Serve(BuiltInServer::kAddress, answer);
+    Watch(services, BuiltInServer::kAddress,
+          [&server](const auto& request) { return server.Answer(request); });
   };
+}
+
+void ServerJourney::Watch(Services& services, const std::string& address,
+                          LocalHttp::Handler usual) {
+  const auto answer = [this, usual = std::move(usual)](const platform::HttpRequest& request) {
+    requests.push_back(request);
+    for (const auto& [endpoint, reply] : replies) {
+      if (request.url.ends_with(endpoint)) return reply;
+    }
+    return usual(request);
+  };
+  services.Get<LocalHttp>().Serve(address, answer);
 }
 
 void ServerJourney::StartAndSync() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/http.h"
+#include "standins/server/local_http.h"
 #include "support/level_journey.h"
 
 namespace lollimar {
@@ -24,6 +25,8 @@ class ServerJourney : public LevelJourney {
   };
 
   ServerJourney();
+  // Makes `requests` and `replies` cover an address, as they do the game server's.
+  void Watch(Services& services, const std::string& address, LocalHttp::Handler usual);
 
   // Starts the game, and waits for what it does with the server at start-up.
   void StartAndSync();

@@ -12,6 +12,7 @@
 #include "shell/notifications/ask_notifications_permission.h"
 #include "shell/screens/page_names.h"
 #include "shell/screens/ui_assistant.h"
+#include "social/friends/players_manager.h"
 
 namespace lollimar {
 namespace {
@@ -104,6 +105,10 @@ void AddStreak(Object& parent, SpinWheelReward& page) {
   page.MultiplicatorsList = {{"items/coin", 1}, {"items/coins_small", 2}, {"items/coins_large", 3}};
   AddStreakDay(parent, 2, "UnlockLogin", "Wheel/LogIn", page._lockImage4x, page._buttonUnlock4x);
   AddStreakDay(parent, 3, "UnlockInvite", "Wheel/Invite", page._lockImage5x, page._buttonUnlock5x);
+  kit::OnClick(*page._buttonUnlock4x,
+               [] { PlayersManager::Instance().LoginToFacebook(Pages::kSpinWheelReward); });
+  kit::OnClick(*page._buttonUnlock5x,
+               [] { PlayersManager::Instance().InviteFriends(Pages::kSpinWheelReward); });
 }
 
 void AddPrizePanel(Object& parent, SpinWheelReward& page, const std::vector<Prize>& prizes) {

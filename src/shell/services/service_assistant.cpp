@@ -6,6 +6,7 @@
 #include "engine/data/strings.h"
 #include "engine/services/preferences.h"
 #include "engine/services/screen.h"
+#include "engine/ui/widgets.h"
 #include "events/analytics_context.h"
 #include "events/events_mngr.h"
 #include "events/xanalytics.h"
@@ -35,7 +36,9 @@ void ServiceAssistant::OnCreate() {
 void ServiceAssistant::OnUpdate() {
   const Input& input = Input::Current();
   if (!input.KeyDown(Key::Escape) && !input.KeyDown(Key::Backspace)) return;
-  if (UIAssistant::main->GetCurrentPage() == Pages::kLevelList) {
+  // A dialog that is not a page, such as the social login's, takes the key for itself.
+  const bool covered = WidgetAt(Screen::Size() / 2.0F) != nullptr;
+  if (!covered && UIAssistant::main->GetCurrentPage() == Pages::kLevelList) {
     UIAssistant::main->ShowPage(Pages::kQuit);
   }
 }

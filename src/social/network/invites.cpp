@@ -45,6 +45,8 @@ void FacebookAssistant::SNInviteFriends(const std::string& title, const std::str
   if (!SNIsLoggedIn()) {
     autoLogin_ = QCondition::Yes;
     initializeFacebook();
+    // That adapter never reports its initialisation, so the login would not follow by itself.
+    if (XAQOBJECT::IsWindowsUniversal()) SNLogin(true);
     return;
   }
   if (XAQOBJECT::IsWindowsUniversal() && std::exchange(inviteInProgress_, true)) return;

@@ -1,0 +1,98 @@
+#include "engine/core/scene.h"
+#include "engine/graphics/frame.h"
+#include "social/sharing/screenshot_sharing.h"
+#include "social/social_journey.h"
+#include "standins/headless_device.h"
+#include "standins/social/other_apps.h"
+
+namespace lollimar {
+namespace {
+
+using testing::ElementsAre;
+
+class Sharing : public SocialJourney {
+ protected:
+  void Win() {
+    Start();
+    WinFirstLevel();
+    Wait(6);
+    ASSERT_EQ(Page(), "YouWin");
+  }
+  std::optional<std::string> File(const std::string& name) {
+    return setup.storage.files->Read(name);
+  }
+  void OpenedBy(const std::string& app, const std::string& package) {
+    const Json referrer = Json::NewObject().Set("app_name", app).Set("package", package);
+    network().appLink["extras"] = Json::NewObject().Set("Referer_App_Link", referrer).Dump();
+    Do("focus off");
+    Do("focus on");
+    Settle();
+  }
+};
+
+TEST_F(Sharing, AWinGoesOutOnceWithItsLevelAndATitledScreenshot) {
+  setup.options.platform = Platform::Android;
+  setup.options.size = WindowSize{360, 640};
+  Win();
+  Tap("Share");
+  Tap("Close");
+  EXPECT_FALSE(game().scene().FindFirst<TolviSocialSharing>()->screenShot());
+  Tap("Share");
+  for (const Outcome outcome : {Outcome::Fail, Outcome::Cancel, Outcome::Silent}) {
+    Use<SavedSharing>().outcome = outcome;
+    Tap("Twitter");
+  }
+  Use<SavedSharing>().outcome = Outcome::Succeed;
+  Tap("Facebook");
+  EXPECT_TRUE(Shows("shares/1.png"));
+  Tap("OK");
+  Tap("Close");
+
+  EXPECT_EQ(File("shares/1.txt"),
+            "I just completed Level 1 of #Lollimar Story, can you beat me? "
+            "https://example.com/lollimar\n");
+  EXPECT_FALSE(File("shares/2.txt"));
+  const platform::PicturePtr shared =
+      Use<platform::Pictures>().Decode(File("shares/1.png").value());
+  const platform::PicturePtr screen = CaptureScreen();
+  ASSERT_EQ(shared->size, screen->size);
+  const std::ptrdiff_t topRows = std::ptrdiff_t{80} * 360 * 4;
+  EXPECT_FALSE(
+      std::equal(shared->rgba.begin(), shared->rgba.begin() + topRows, screen->rgba.begin()))
+      << "the title is on the picture, and gone from the screen";
+  EXPECT_TRUE(HasButton("Next"));
+}
+
+TEST_F(Sharing, IsNotOfferedOnTheDesktop) {
+  Win();
+  EXPECT_FALSE(HasButton("Share"));
+}
+
+TEST_F(Sharing, TheWayBackLeadsToTheAppThatOpenedTheGameOrToItsStorePage) {
+  setup.options.platform = Platform::Android;
+  Start();
+  network().appLink["extras"] = "<html>";
+  LogIn();
+  OpenedBy("Messages", "org.example.messages");
+  OpenedBy("Facebook", "");
+  EXPECT_FALSE(HasButton("BackToFacebook"));
+  EXPECT_FALSE(Prefs().HasKey("StartReferrer"));
+
+  OpenedBy("Facebook", "a&id=b");
+  Tap("BackToFacebook");
+  EXPECT_THAT(Use<HeadlessDevice>().opened, ElementsAre(testing::EndsWith("?id=a%26id%3Db")));
+  EXPECT_EQ(Prefs().GetString("StartReferrer"), "Facebook");
+
+  auto& android = Use<LoggedAndroidBridge>();
+  android.installed = {"org.example.social"};
+  OpenedBy("FACEBOOK", "org.example.social");
+  OpenedBy("Messages", "org.example.messages");
+  Tap("BackToFacebook");
+  android.failing = true;
+  Tap("BackToFacebook");
+  EXPECT_THAT(android.started, ElementsAre("org.example.social"));
+  EXPECT_EQ(Use<HeadlessDevice>().opened.size(), 2U);
+}
+
+}  // namespace
+}  // namespace lollimar
