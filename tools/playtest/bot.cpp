@@ -28,22 +28,6 @@ bool Decided() {
   return page == Pages::kYouWin || page == Pages::kYouLose || page == Pages::kNoMoreMoves;
 }
 
-bool TakesInput(const SessionAssistant& session) {
-  return session.CanIWait() && session.iteraction && !session.LimitUsedUp() &&
-         CurrentPage() == Pages::kField;
-}
-
-// Equal moves are drawn by lot, or the bot would never leave one corner of the board.
-void MakeBestMove(Game& game) {
-  std::vector<Move> moves = SessionAssistant::main->FindMoves();
-  if (moves.empty()) return;
-  const int best = std::ranges::max_element(moves, {}, &Move::potencial)->potencial;
-  std::erase_if(moves, [best](const Move& move) { return move.potencial < best; });
-  const Move move = Utils::GetRandom(moves);
-  const int2 step = move.to - move.from;
-  Swipe(game, move.from, Utils::SideAt(step.x, step.y));
-}
-
 void PlayUntilDecided(Game& game, const std::function<void()>& afterStep) {
   const SessionAssistant& session = *SessionAssistant::main;
   if (!Decided() && !session.attemptOpen() && !FieldAssistant::main->loading()) {
@@ -62,7 +46,7 @@ void PlayUntilDecided(Game& game, const std::function<void()>& afterStep) {
     }
     if (now > deadline) throw Failure("the level does not end");
 
-    if (!TakesInput(session)) thinkingSince = now;
+    if (!BoardTakesInput()) thinkingSince = now;
     if (now - thinkingSince >= kThinkingSeconds) {
       MakeBestMove(game);
       thinkingSince = now;
@@ -148,6 +132,26 @@ int CountLevels(const GameSetup& setup) {
 }
 
 }  // namespace
+
+bool BoardTakesInput() {
+  const SessionAssistant& session = *SessionAssistant::main;
+  return session.CanIWait() && session.iteraction && !session.LimitUsedUp() &&
+         CurrentPage() == Pages::kField;
+}
+
+void MakeMove(Game& game, const Move& move) {
+  const int2 step = move.to - move.from;
+  Swipe(game, move.from, Utils::SideAt(step.x, step.y));
+}
+
+// Equal moves are drawn by lot, or the bot would never leave one corner of the board.
+void MakeBestMove(Game& game) {
+  std::vector<Move> moves = SessionAssistant::main->FindMoves();
+  if (moves.empty()) return;
+  const int best = std::ranges::max_element(moves, {}, &Move::potencial)->potencial;
+  std::erase_if(moves, [best](const Move& move) { return move.potencial < best; });
+  MakeMove(game, Utils::GetRandom(moves));
+}
 
 void StartLevel(Game& game, int level) {
   Unlock(level);

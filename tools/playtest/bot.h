@@ -3,9 +3,15 @@
 
 #include <iosfwd>
 
+#include "play/matching/solution.h"
 #include "playtest/game.h"
 
 namespace lollimar::playtest {
+
+// The board is in view and at rest, and a swipe would count.
+bool BoardTakesInput();
+void MakeMove(Game& game, const Move& move);
+void MakeBestMove(Game& game);
 
 // Unlocks a level and starts it, without going by the map.
 void StartLevel(Game& game, int level);

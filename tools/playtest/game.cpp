@@ -39,9 +39,10 @@ Game::Game(const GameSetup& setup)
 Game::~Game() = default;
 
 void Game::Step() {
-  if (scene_->finished()) throw Failure("the game has quit");
+  if (scene_->finished()) throw GameOver();
   clock_->Advance(realTime_ ? WaitForRealStep() : kSecondsPerStep);
   scene_->Step();
+  if (afterStep) afterStep();
 }
 
 // Returns the seconds since the last step, which include any pause between commands.

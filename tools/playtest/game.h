@@ -28,6 +28,12 @@ class Failure : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+// What is thrown at a step after the game has quit.
+class GameOver : public Failure {
+ public:
+  GameOver() : Failure("the game has quit") {}
+};
+
 struct GameSetup {
   Options options;
   std::uint64_t seed = 1;
@@ -79,6 +85,9 @@ class Game {
   void Send(const platform::InputEvent& event);
 
   void Shot(const std::filesystem::path& pngFile) const;
+
+  // Runs after every step from now on, and may throw.
+  std::function<void()> afterStep;
 
  private:
   double WaitForRealStep();

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/data/strings.h"
 #include "playtest/bot.h"
+#include "playtest/monkey/monkey.h"
 #include "playtest/script.h"
 #include "playtest/temporary_folder.h"
 
@@ -59,6 +60,23 @@ void AddBotMode(CLI::App& app, Mode& mode) {
   });
 }
 
+void AddMonkeyMode(CLI::App& app, Mode& mode) {
+  const auto minutes = std::make_shared<double>(10);
+  CLI::App& monkey = *app.add_subcommand("monkey", "Play at random and report what goes wrong");
+  monkey.add_option("--minutes", *minutes, "Minutes of game time (default: 10)")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber);
+  monkey.callback([minutes, &mode] {
+    mode = [minutes](GameSetup setup) {
+      Log::SetPrintLevel(Log::Level::Error);
+      // Neither today's date nor this computer may keep a seed from playing out the same again.
+      setup.clock = std::make_shared<VirtualClock>();
+      setup.machine = GameSetup().machine;
+      return RunMonkey(setup, *minutes, std::cout);
+    };
+  });
+}
+
 int Main(int argc, char** argv) {
   const TemporaryFolder scratch;
   GameSetup setup;
@@ -70,6 +88,7 @@ int Main(int argc, char** argv) {
     app.require_subcommand(1);
     AddScriptMode(app, mode);
     AddBotMode(app, mode);
+    AddMonkeyMode(app, mode);
   };
   const std::optional<Options> options = ReadCommandLine(
       argc, argv, kProgramName, "Plays Lollimar Story without a window", addOptions);

@@ -1,0 +1,175 @@
+#include "playtest/monkey/antics.h"
+
+#include <algorithm>
+#include <array>
+
+#include "board/field/slot.h"
+#include "board/grid/utils.h"
+#include "board/levels/level.h"
+#include "engine/core/object.h"
+#include "engine/core/services.h"
+#include "engine/services/screen.h"
+#include "engine/ui/widgets.h"
+#include "play/session_assistant.h"
+#include "playtest/bot.h"
+#include "playtest/levels.h"
+#include "playtest/pages.h"
+#include "profile/item_counter.h"
+#include "profile/profile_assistant.h"
+#include "shell/screens/cpanel.h"
+#include "shell/screens/page_names.h"
+
+namespace lollimar::playtest {
+namespace {
+
+using platform::Key;
+using platform::PointerEvent;
+using Action = PointerEvent::Action;
+
+// The developers' buttons that wipe the save, which would look like lost progress.
+constexpr std::array kNeverTapped{"Reset", "DeletePrefs"};
+// The buttons that lead on. Without a leaning to them, few levels would be played to their end.
+constexpr std::array kOnwardButtons{"Start", "Resume", "Continue", "Spin", "Accept", "Stay"};
+
+constexpr std::array<WindowSize, 7> kWindowSizes{
+    {{540, 960}, {360, 640}, {1280, 720}, {800, 800}, {2560, 1080}, {320, 900}, {640, 300}}};
+constexpr int kWindfallCoins = 120;
+constexpr int kLongestLeapLevels = 12;
+
+Vec2 AnyPoint(Dice& dice) {
+  const Vec2 point = Screen::Size() * Vec2{dice.Range(0.0F, 1.0F), dice.Range(0.0F, 1.0F)};
+  const PointerHandler* widget = PointerHandler::At(point);
+  const bool barred = widget && std::ranges::count(kNeverTapped, widget->object().name) > 0;
+  return barred ? Vec2(0, 0) : point;
+}
+
+Vec2 AnyButton(Dice& dice) {
+  std::vector<std::string> names = ButtonNames();
+  for (const char* name : kNeverTapped) std::erase(names, name);
+  return names.empty() ? AnyPoint(dice) : *FindButton(dice.Pick(names));
+}
+
+int2 AnyCell(Dice& dice) {
+  const Slot* cell = dice.Pick(*Slot::all);
+  return {cell->x(), cell->y()};
+}
+
+// The event reaches the game in the same step as whatever is done next.
+void Queue(const platform::InputEvent& event) { Use<ScriptedInput>().Push(event); }
+
+void TapButton(Game& game, Dice& dice) { game.TapAt(AnyButton(dice)); }
+
+void TapAnywhere(Game& game, Dice& dice) { game.TapAt(AnyPoint(dice)); }
+
+void Hammer(Game& game, Dice& dice) {
+  const Vec2 point = AnyButton(dice);
+  for (int taps = dice.Range(2, 5); taps > 0; --taps) {
+    game.TapAt(point);
+    game.Wait(dice.Pick({0.0, 0.1, 0.3}));
+  }
+}
+
+void TouchBoard(Game& game, Dice& dice) {
+  if (Slot::all->empty()) return;
+  const int2 cell = AnyCell(dice);
+  dice.Chance(0.4F) ? TapCell(game, cell) : Swipe(game, cell, dice.Pick(Utils::straightSides));
+}
+
+void DragAnywhere(Game& game, Dice& dice) {
+  const Vec2 from = AnyPoint(dice);
+  game.Drag(from, AnyPoint(dice));
+}
+
+void TurnWheel(Game& game, Dice& dice) { game.Send(platform::WheelEvent{dice.Range(-9.0F, 9.0F)}); }
+
+void PressKey(Game& game, Dice& dice) {
+  game.Press(dice.Chance(0.7F) ? Key::Escape
+                               : dice.Pick({Key::F11, Key::Enter, Key::Space, Key::Backspace}));
+}
+
+void Resize(Game& game, Dice& dice) { game.Resize(dice.Pick(kWindowSizes)); }
+
+void MoveCalendar(Game& game, Dice& dice) {
+  game.AdvanceCalendar(dice.Pick({5, 31, 180, 25 * 60, 25 * 60, 9 * 24 * 60, -90, -3 * 24 * 60}));
+}
+
+void LookAway(Game& game, Dice& dice) {
+  const bool minimised = dice.Chance(0.5F);
+  game.Focus(false);
+  if (minimised) game.Send(platform::SuspendEvent{true});
+  game.Wait(dice.Pick({0.0, 0.2, 3.0}));
+  if (dice.Chance(0.3F)) MoveCalendar(game, dice);
+  if (minimised) game.Send(platform::SuspendEvent{false});
+  game.Focus(true);
+}
+
+// One finger stays on a button while the page changes under it.
+void HoldButton(Game& game, Dice& dice) {
+  const PointerEvent press{.action = Action::Down, .pointer = 0, .position = AnyButton(dice)};
+  game.Send(press);
+  dice.Pick({TapButton, PressKey, TouchBoard, Resize, LookAway})(game, dice);
+  game.Wait(dice.Pick({0.0, 0.2, 1.0, 4.0}));
+  game.Send(PointerEvent{.action = Action::Up, .pointer = 0, .position = press.position});
+}
+
+void TwoThingsInOneStep(Game& game, Dice& dice) {
+  const Vec2 point = AnyButton(dice);
+  Queue(PointerEvent{.action = Action::Down, .position = point});
+  Queue(PointerEvent{.action = Action::Up, .position = point});
+  dice.Pick({TwoThingsInOneStep, PressKey, LookAway, Resize})(game, dice);
+}
+
+// Short cuts to what a player would need weeks to reach: coins to spend, and the later levels.
+void HaveLuck(Game& game, Dice& dice) {
+  ProfileAssistant& profile = *ProfileAssistant::main;
+  if (dice.Chance(0.6F)) {
+    dice.Chance(0.5F) ? profile.AddToGift(kWindfallCoins) : profile.AddToBalance(kWindfallCoins);
+    ItemCounter::RefreshAll();
+  } else if (const int level = profile.GetGameLevel() + dice.Range(1, kLongestLeapLevels);
+             CurrentPage() == Pages::kLevelList && Level::all->contains(level)) {
+    Unlock(level);
+  }
+  game.Step();
+}
+
+void ChooseLevel(Game& game, Dice& dice) {
+  const int newest =
+      std::min(ProfileAssistant::main->GetGameLevel(), static_cast<int>(Level::all->size()));
+  TapLevel(game, dice.Chance(0.6F) ? newest : dice.Range(1, newest + 1));
+}
+
+void PlayBoard(Game& game, Dice& dice) {
+  if (dice.Chance(0.04F)) return TapButton(game, dice);
+  if (!BoardTakesInput()) return;
+  if (dice.Chance(0.6F)) return MakeBestMove(game);
+  const std::vector<Move> moves = SessionAssistant::main->FindMoves();
+  if (!moves.empty()) MakeMove(game, dice.Pick(moves));
+}
+
+void GoOnward(Game& game, Dice& dice) {
+  for (const char* name : kOnwardButtons) {
+    if (const std::optional<Vec2> point = FindButton(name)) return game.TapAt(*point);
+  }
+  TapButton(game, dice);
+}
+
+}  // namespace
+
+void DoSomethingSensible(Game& game, Dice& dice) {
+  if (*CPanel::uiAnimation > 0) return;
+  const std::string& page = CurrentPage();
+  if (page == Pages::kField) return PlayBoard(game, dice);
+  if (page == Pages::kBooster && dice.Chance(0.8F)) return TouchBoard(game, dice);
+  if (page == Pages::kLevelList) {
+    return dice.Pick({ChooseLevel, ChooseLevel, TapButton, TapButton, HaveLuck})(game, dice);
+  }
+  dice.Chance(0.4F) ? GoOnward(game, dice) : TapButton(game, dice);
+}
+
+void DoSomethingWild(Game& game, Dice& dice) {
+  dice.Pick({TapButton, TapButton, TapButton, TapAnywhere, Hammer, HoldButton, TwoThingsInOneStep,
+             TouchBoard, TouchBoard, TouchBoard, DragAnywhere, TurnWheel, PressKey, Resize,
+             LookAway, MoveCalendar})(game, dice);
+}
+
+}  // namespace lollimar::playtest

@@ -1,0 +1,137 @@
+#include "playtest/monkey/watch.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/services.h"
+#include "engine/core/time.h"
+#include "play/session_assistant.h"
+#include "playtest/bot.h"
+#include "playtest/pages.h"
+#include "profile/profile_assistant.h"
+#include "profile/profile_keys.h"
+#include "profile/stored_forms.h"
+#include "shell/screens/cpanel.h"
+#include "shell/screens/page_names.h"
+
+namespace lollimar::playtest {
+namespace {
+
+constexpr int kLongestDeadBoardSeconds = 20;
+
+void RequireNotNegative(std::string_view what, int count) {
+  if (count < 0) throw Failure(fmt::format("the count of {} is {}", what, count));
+}
+
+void RequireNoneLower(const char* what, const UserProfile::PerLevel& before,
+                      const UserProfile::PerLevel& now) {
+  for (const auto& [level, best] : before) {
+    const int kept = now.contains(level) ? now.at(level) : 0;
+    if (kept >= best) continue;
+    throw Failure(fmt::format("the {} of level {} fell from {} to {}", what, level, best, kept));
+  }
+}
+
+void CheckCounts() {
+  const SessionAssistant& session = *SessionAssistant::main;
+  if (session.watchdogFirings > 0) throw Failure("the watchdog fired");
+  RequireNotNegative("moves", session.movesCount);
+  RequireNotNegative("seconds", CeilToInt(session.timeLeft));
+  RequireNotNegative("points", session._currentScore);
+  RequireNotNegative("jellies", session.JellyChipsInField);
+  RequireNotNegative("blocks", session.BlockChipsInField);
+  RequireNotNegative("sugar drops", session.SugarChipsInField);
+  RequireNotNegative("moving panels", *CPanel::uiAnimation);
+}
+
+int Coins(const UserProfile& profile) {
+  return profile.Item(ItemId::kCoin) + profile.Item(ItemId::kCoinGift);
+}
+
+bool GainedGoods(const UserProfile& before, const UserProfile& now) {
+  return std::ranges::any_of(now.inventory, [&before](const auto& item) {
+    return !ItemId::IsCoin(item.first) && item.second > before.Item(item.first);
+  });
+}
+
+// A kill falls between two saves. It can split nothing if each step's changes are saved together.
+void RequireSaved(const UserProfile& profile) {
+  const platform::PreferenceValues saved = Use<platform::PreferenceStore>().Load();
+  const auto require = [&saved](const char* key, const platform::PreferenceValue& value) {
+    if (saved.contains(key) && saved.at(key) == value) return;
+    throw Failure(fmt::format("a change of {} was not saved in the step that made it", key));
+  };
+  require(ProfileKey::kCurrentLevel, profile.current_level);
+  require(ProfileKey::kInventory, stored::WritePairs(profile.inventory));
+  require(ProfileKey::kScore, stored::WritePairs(profile.score));
+  require(ProfileKey::kStars, stored::WritePairs(profile.stars));
+}
+
+}  // namespace
+
+void RequireProgressKept(const UserProfile& before, const UserProfile& now) {
+  if (now.current_level < before.current_level) {
+    throw Failure(fmt::format("the player fell from level {} to {}", before.current_level,
+                              now.current_level));
+  }
+  RequireNoneLower("stars", before.stars, now.stars);
+  RequireNoneLower("best score", before.score, now.score);
+}
+
+Watch::Watch() : errorsBefore_(Log::ErrorCount()) {}
+
+double Watch::minutes() const { return static_cast<double>(steps_) / kStepsPerSecond / 60; }
+
+void Watch::AfterStep() {
+  ++steps_;
+  NotePage();
+  CheckLog();
+  CheckCounts();
+  CheckProfile();
+  CheckBoardAnswers();
+}
+
+void Watch::NotePage() {
+  if (page_ == CurrentPage()) return;
+  if (CurrentPage() == Pages::kYouWin && page_ == Pages::kField) ++wins_;
+  page_ = CurrentPage();
+  pages_.insert(page_);
+}
+
+void Watch::CheckLog() const {
+  if (Log::ErrorCount() == errorsBefore_) return;
+  const auto& log = Log::Recent();
+  const auto error = std::ranges::find(log.rbegin(), log.rend(), Log::Level::Error, &Log::Entry::level);
+  throw Failure("an error was logged: " + (error != log.rend() ? error->text : std::string()));
+}
+
+void Watch::CheckProfile() {
+  const UserProfile& now = *ProfileAssistant::main->local_profile;
+  if (now.current_level == profile_.current_level && now.inventory == profile_.inventory &&
+      now.score == profile_.score && now.stars == profile_.stars) {
+    return;
+  }
+  for (const auto& [item, count] : now.inventory) RequireNotNegative(item, count);
+  RequireProgressKept(profile_, now);
+  if (Coins(now) < Coins(profile_)) {
+    if (!GainedGoods(profile_, now)) throw Failure("coins were taken and nothing was given");
+    ++purchases_;
+  }
+  RequireSaved(now);
+  profile_ = now;
+}
+
+// A player who could still pause and give up has lost a life to a dead board all the same.
+void Watch::CheckBoardAnswers() {
+  const SessionAssistant& session = *SessionAssistant::main;
+  const bool eventful = std::exchange(boardEvents_, session.eventCount) != session.eventCount;
+  if (eventful || page_ != Pages::kField || session.wait || BoardTakesInput()) {
+    boardAliveAt_ = steps_;
+  } else if (steps_ - boardAliveAt_ > kLongestDeadBoardSeconds * kStepsPerSecond) {
+    throw Failure("the board takes no input and nothing happens on it");
+  }
+}
+
+}  // namespace lollimar::playtest
