@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/data/strings.h"
 #include "playtest/bot.h"
+#include "playtest/kills/kills.h"
 #include "playtest/monkey/monkey.h"
 #include "playtest/script.h"
 #include "playtest/temporary_folder.h"
@@ -60,6 +61,13 @@ void AddBotMode(CLI::App& app, Mode& mode) {
   });
 }
 
+// Neither today's date nor this computer may keep a seed from playing out the same again.
+GameSetup Repeatable(GameSetup setup) {
+  setup.clock = std::make_shared<VirtualClock>();
+  setup.machine = GameSetup().machine;
+  return setup;
+}
+
 void AddMonkeyMode(CLI::App& app, Mode& mode) {
   const auto minutes = std::make_shared<double>(10);
   CLI::App& monkey = *app.add_subcommand("monkey", "Play at random and report what goes wrong");
@@ -67,12 +75,23 @@ void AddMonkeyMode(CLI::App& app, Mode& mode) {
       ->type_name("N")
       ->check(CLI::PositiveNumber);
   monkey.callback([minutes, &mode] {
-    mode = [minutes](GameSetup setup) {
+    mode = [minutes](const GameSetup& setup) {
       Log::SetPrintLevel(Log::Level::Error);
-      // Neither today's date nor this computer may keep a seed from playing out the same again.
-      setup.clock = std::make_shared<VirtualClock>();
-      setup.machine = GameSetup().machine;
-      return RunMonkey(setup, *minutes, std::cout);
+      return RunMonkey(Repeatable(setup), *minutes, std::cout);
+    };
+  });
+}
+
+void AddKillMode(CLI::App& app, Mode& mode) {
+  const auto times = std::make_shared<int>(100);
+  CLI::App& kill = *app.add_subcommand("kill", "Kill the game at random and check each save");
+  kill.add_option("--times", *times, "How often (default: 100)")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber);
+  kill.callback([times, &mode] {
+    mode = [times](const GameSetup& setup) {
+      Log::SetPrintLevel(Log::Level::Error);
+      return RunKills(Repeatable(setup), *times, std::cout);
     };
   });
 }
@@ -89,6 +108,7 @@ int Main(int argc, char** argv) {
     AddScriptMode(app, mode);
     AddBotMode(app, mode);
     AddMonkeyMode(app, mode);
+    AddKillMode(app, mode);
   };
   const std::optional<Options> options = ReadCommandLine(
       argc, argv, kProgramName, "Plays Lollimar Story without a window", addOptions);

@@ -2,15 +2,9 @@
 
 #include "engine/core/services.h"
 #include "engine/data/json.h"
-#include "standins/ads/admob.h"
-#include "standins/ads/tappx.h"
-#include "standins/ads/vungle.h"
-#include "standins/ads/windows_store_ads.h"
 #include "standins/reachability.h"
 #include "standins/server/built_in_server.h"
 #include "standins/server/local_http.h"
-#include "standins/social/other_apps.h"
-#include "standins/social/sample_network.h"
 
 namespace lollimar::playtest {
 namespace {
@@ -69,24 +63,6 @@ Outcome Perhaps(Outcome usual, Dice& dice) {
   return dice.Pick({Outcome::Fail, Outcome::Cancel, Outcome::Silent});
 }
 
-void UpsetAds(AdNetworkStandIn& network, Dice& dice) {
-  for (auto* outcome : {&network.starting, &network.loading, &network.showing}) {
-    *outcome = Perhaps(AdNetworkStandIn::Outcome::Succeed, dice);
-  }
-  network.reportsEndings = !dice.Chance(kTroubleChance);
-}
-
-void UpsetSocialNetwork(SampleNetwork& network, Dice& dice) {
-  using enum SampleNetwork::Outcome;
-  for (auto* dialog : {&network.login, &network.invite}) dialog->outcome = Perhaps(AskPlayer, dice);
-  network.init.outcome = Perhaps(Succeed, dice);
-  for (auto* query : {&network.ownRecord, &network.friendsRecord}) {
-    *query = {Perhaps(Succeed, dice)};
-    if (dice.Chance(kTroubleChance)) query->reply = Nonsense(dice);
-  }
-  if (dice.Chance(kTroubleChance)) network.ExpireToken();
-}
-
 }  // namespace
 
 void MakeMischief(Services& services, Dice& dice) {
@@ -97,15 +73,6 @@ void MakeMischief(Services& services, Dice& dice) {
   if (auto* server = services.Find<BuiltInServer>()) {
     UpsetServer(*server, services.Get<LocalHttp>(), dice);
   }
-
-  UpsetAds(services.Get<AdMobStandIn>(), dice);
-  UpsetAds(services.Get<VungleStandIn>(), dice);
-  UpsetAds(services.Get<TappxStandIn>(), dice);
-  UpsetAds(services.Get<WindowsStoreAdsStandIn>(), dice);
-
-  UpsetSocialNetwork(services.Get<SampleNetwork>(), dice);
-  services.Get<SavedSharing>().outcome = Perhaps(LaterAnswers::Outcome::Succeed, dice);
-  services.Get<LoggedAndroidBridge>().failing = dice.Chance(kTroubleChance);
 }
 
 }  // namespace lollimar::playtest

@@ -7,12 +7,12 @@
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/core/time.h"
+#include "platform/preference_store.h"
 #include "play/session_assistant.h"
 #include "playtest/bot.h"
 #include "playtest/pages.h"
+#include "playtest/saved_profile.h"
 #include "profile/profile_assistant.h"
-#include "profile/profile_keys.h"
-#include "profile/stored_forms.h"
 #include "shell/screens/cpanel.h"
 #include "shell/screens/page_names.h"
 
@@ -46,10 +46,6 @@ void CheckCounts() {
   RequireNotNegative("moving panels", *CPanel::uiAnimation);
 }
 
-int Coins(const UserProfile& profile) {
-  return profile.Item(ItemId::kCoin) + profile.Item(ItemId::kCoinGift);
-}
-
 bool GainedGoods(const UserProfile& before, const UserProfile& now) {
   return std::ranges::any_of(now.inventory, [&before](const auto& item) {
     return !ItemId::IsCoin(item.first) && item.second > before.Item(item.first);
@@ -58,15 +54,8 @@ bool GainedGoods(const UserProfile& before, const UserProfile& now) {
 
 // A kill falls between two saves. It can split nothing if each step's changes are saved together.
 void RequireSaved(const UserProfile& profile) {
-  const platform::PreferenceValues saved = Use<platform::PreferenceStore>().Load();
-  const auto require = [&saved](const char* key, const platform::PreferenceValue& value) {
-    if (saved.contains(key) && saved.at(key) == value) return;
-    throw Failure(fmt::format("a change of {} was not saved in the step that made it", key));
-  };
-  require(ProfileKey::kCurrentLevel, profile.current_level);
-  require(ProfileKey::kInventory, stored::WritePairs(profile.inventory));
-  require(ProfileKey::kScore, stored::WritePairs(profile.score));
-  require(ProfileKey::kStars, stored::WritePairs(profile.stars));
+  if (SameProgress(profile, SavedProfile(Use<platform::PreferenceStore>().Load()))) return;
+  throw Failure("a change to the profile was not saved in the step that made it");
 }
 
 }  // namespace
@@ -103,16 +92,14 @@ void Watch::NotePage() {
 void Watch::CheckLog() const {
   if (Log::ErrorCount() == errorsBefore_) return;
   const auto& log = Log::Recent();
-  const auto error = std::ranges::find(log.rbegin(), log.rend(), Log::Level::Error, &Log::Entry::level);
+  const auto error =
+      std::ranges::find(log.rbegin(), log.rend(), Log::Level::Error, &Log::Entry::level);
   throw Failure("an error was logged: " + (error != log.rend() ? error->text : std::string()));
 }
 
 void Watch::CheckProfile() {
   const UserProfile& now = *ProfileAssistant::main->local_profile;
-  if (now.current_level == profile_.current_level && now.inventory == profile_.inventory &&
-      now.score == profile_.score && now.stars == profile_.stars) {
-    return;
-  }
+  if (SameProgress(now, profile_)) return;
   for (const auto& [item, count] : now.inventory) RequireNotNegative(item, count);
   RequireProgressKept(profile_, now);
   if (Coins(now) < Coins(profile_)) {

@@ -19,7 +19,8 @@ constexpr double kLongestWaySeconds = 180;
 constexpr double kBetweenTapsSeconds = 0.7;
 
 // The first of these that is in reach is tapped.
-constexpr std::array kWaysOut{"HideLog", "Cancel", "Home", "Decline", "OK", "Close", "Update", "Pause"};
+constexpr std::array kWaysOut{"HideLog", "Cancel", "Home",   "Decline",
+                              "OK",      "Close",  "Update", "Pause"};
 
 bool AtHome() {
   return CurrentPage() == Pages::kLevelList && FindButton("Settings") && !FindButton("Close") &&
