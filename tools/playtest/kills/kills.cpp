@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/data/json.h"
 #include "engine/data/strings.h"
 #include "playtest/kills/victim.h"
@@ -43,7 +44,7 @@ void RequireLoaded(const UserProfile& saved) {
 }
 
 void RequireNothingSetAside(const fs::path& folder) {
-  for (const fs::path file : fs::recursive_directory_iterator(folder)) {
+  for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
     const std::string name = file.filename();
     if (Contains(name, "damaged")) throw Failure("a file was set aside as " + name);
   }

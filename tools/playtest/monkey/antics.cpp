@@ -6,6 +6,7 @@
 #include "board/field/slot.h"
 #include "board/grid/utils.h"
 #include "board/levels/level.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/services.h"
 #include "engine/services/screen.h"
@@ -46,7 +47,10 @@ Vec2 AnyPoint(Dice& dice) {
 Vec2 AnyButton(Dice& dice) {
   std::vector<std::string> names = ButtonNames();
   for (const char* name : kNeverTapped) std::erase(names, name);
-  return names.empty() ? AnyPoint(dice) : *FindButton(dice.Pick(names));
+  if (names.empty()) return AnyPoint(dice);
+  const std::string name = dice.Pick(names);
+  Log::Info("The monkey reaches for {}", name);
+  return *FindButton(name);
 }
 
 int2 AnyCell(Dice& dice) {

@@ -73,6 +73,8 @@ void MakeMischief(Services& services, Dice& dice) {
   if (auto* server = services.Find<BuiltInServer>()) {
     UpsetServer(*server, services.Get<LocalHttp>(), dice);
   }
+
+
 }
 
 }  // namespace lollimar::playtest

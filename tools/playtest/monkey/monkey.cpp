@@ -17,6 +17,16 @@ namespace {
 constexpr float kLongestSpellMinutes = 0.8F;
 constexpr float kWayHomeChance = 0.15F;
 constexpr float kRestartChance = 0.08F;
+constexpr std::ptrdiff_t kLogLinesShown = 40;
+
+// The log is kept quiet during the play, and only the way to a violation is worth reading.
+void PrintLatestLog() {
+  const auto& log = Log::Recent();
+  const auto lines = std::min(std::ssize(log), kLogLinesShown);
+  for (auto entry = log.end() - lines; entry != log.end(); ++entry) {
+    fmt::print(stderr, "{}\n", entry->text);
+  }
+}
 
 }  // namespace
 
@@ -76,6 +86,7 @@ bool RunMonkey(const GameSetup& setup, double minutes, std::ostream& results) {
     monkey.PlayUntil(minutes);
     monkey.GoHome();
   } catch (const Failure& failure) {
+    PrintLatestLog();
     violations.push_back(fmt::format("seed {}, minute {:.2f}, page {}: {}", setup.seed,
                                      watch.minutes(), watch.page(), failure.what()));
     Log::Error("{}", violations.back());

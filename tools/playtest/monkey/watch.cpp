@@ -87,6 +87,7 @@ void Watch::NotePage() {
   if (CurrentPage() == Pages::kYouWin && page_ == Pages::kField) ++wins_;
   page_ = CurrentPage();
   pages_.insert(page_);
+  Log::Info("Step {}: the page {}", steps_, page_);
 }
 
 void Watch::CheckLog() const {
