@@ -4,6 +4,7 @@
 #include "board/field/field_assistant.h"
 #include "board/powerups/ladybird.h"
 #include "engine/core/scene.h"
+#include "shell/startup/project_parameters.h"
 #include "support/blast_fixture.h"
 
 namespace lollimar {
@@ -123,6 +124,16 @@ TEST_F(Mixes, AColorBombAndAHeartSetOffThePowerupsTheyMake) {
   PlayStill({"b- @ g . S"});
   Move({0, 0}, Side::Right);
   EXPECT_EQ(Holes(), Drawing{"xxx x"});
+}
+
+TEST_F(Mixes, APowerupThatGoesOffOnTheWayDoesNotMixAsWell) {
+  PlayStill(Filled(9, 9, {{{3, 4}, "r+"}, {{4, 4}, "@"}}));
+  session().SwapByPlayer(&Piece(3, 4), &Piece(4, 4), false);
+  Wait(ProjectParameters::main->swap_duration - 0.05);
+  Crush({4, 4});
+  Wait(4);
+  EXPECT_EQ(session().watchdogFirings, 0);
+  EXPECT_EQ(session().swapEvent, 0);
 }
 
 TEST_F(Mixes, NewUltraColorBombsAreLeftForThePlayer) {

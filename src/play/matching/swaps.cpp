@@ -27,8 +27,10 @@ class SwapMotion {
         bulge_(a.slot->x() == b.slot->x() ? Vec3(kArcHeight, 0, 0) : Vec3(0, kArcHeight, 0)),
         bothMove_(bothMove) {}
 
-  // False once something else has taken one of the pieces off the board.
-  bool intact() const { return a_ && b_ && a_->slot && b_->slot; }
+  // False once something else has crushed one of the pieces or taken it off the board.
+  bool intact() const {
+    return a_ && b_ && a_->slot && b_->slot && !a_->destroying && !b_->destroying;
+  }
 
   Routine Forth() {
     for (; progress_ < duration_ && intact(); progress_ += Time::Delta()) {
