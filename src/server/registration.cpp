@@ -170,6 +170,7 @@ void SrvManager::ApplyRegistration(const RootJsonResponse& reply) {
   if (!reply.UsrID.empty()) {
     userId_ = reply.UsrID;
     prefs.SetString(ServerKey::kUserId, userId_);
+    prefs.Save();  // to a server, a game that has forgotten its name has lost its save
   }
   if (wire::HasSuccessMarker(reply.ServerResponse)) {
     prefs.SetInt(ProfileKey::kRegisteredVersion, AppVersionFullInt());

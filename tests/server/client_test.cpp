@@ -194,6 +194,20 @@ TEST_F(Client, WithTheBuiltInServerRestartsLoginsAndUpdatesNeitherGiveNorTake) {
   }
 }
 
+TEST_F(Client, ARegistrationWhoseReplyNeverCameIsNotTakenForALostSave) {
+  Launch();
+  game().WaitUntil("the registration", [&] { return !SentTo("Registration.php").empty(); });
+  replies["Registration.php"] = {.networkError = true};
+  StartAndSync();
+  WinFirstLevel();
+  Do("give coinGift 13");
+
+  replies.clear();
+  StartAndSync();
+  EXPECT_FALSE(Logged("Data restored."));
+  EXPECT_EQ(FreeCoins(), 13);
+}
+
 TEST_F(Client, DamagedRecordsOnEitherSideDoNotStopTheGame) {
   Preset("QUENVAR.LollimarStory.PlayerProgression", std::string(R"({"gameLevel": )"));
   Preset("QUENVAR.LollimarStory.LevelsDataFromSrv", std::string("OK"));

@@ -45,12 +45,16 @@ PlayerRecord* Find(Players& players, std::string PlayerRecord::*id, const std::s
 PlayerRecord& Sender(Players& players, const FormFields& form) {
   const std::string userId = Field(form, "UserID");
   const std::string deviceId = Field(form, "DUI");
-  if (PlayerRecord* known = Find(players, &PlayerRecord::userId, userId)) return *known;
-  if (PlayerRecord* known = Find(players, &PlayerRecord::deviceId, deviceId)) return *known;
-  // A player whom another server named, or whose record was lost, keeps the name. A new one
-  // must be nobody else's, since the game will go on to use it with any other server.
-  const std::string name = userId.empty() ? "local-" + deviceId : userId;
-  return players.emplace_back(PlayerRecord{.userId = name, .deviceId = deviceId});
+  PlayerRecord* sender = Find(players, &PlayerRecord::userId, userId);
+  if (sender == nullptr) sender = Find(players, &PlayerRecord::deviceId, deviceId);
+  if (sender == nullptr) {
+    // A player whom another server named, or whose record was lost, keeps the name. A new one
+    // must be nobody else's, since the game will go on to use it with any other server.
+    const std::string name = userId.empty() ? "local-" + deviceId : userId;
+    sender = &players.emplace_back(PlayerRecord{.userId = name, .deviceId = deviceId});
+  }
+  if (!userId.empty()) sender->registered = true;
+  return *sender;
 }
 
 std::string TimeText(const platform::Clock& clock) {
@@ -108,10 +112,9 @@ std::string BuiltInServer::Register(const Form& form) {
   Players players = LoadPlayerRecords(files_);
   PlayerRecord& player = Sender(players, form);
   // A restore replaces the free coins and puts off the prize wheel, so it is offered only to an
-  // installation that has lost its save: one that was registered, and no longer knows its name.
+  // installation that has lost its save: one that has used its name, and no longer knows it.
   const bool lostItsSave = player.registered && Field(form, "UserID").empty() && player.level > 1;
   const char* state = player.registered ? "Known" : "New";
-  player.registered = true;
   const std::string socialId = Field(form, "socialUserID");
   if (!socialId.empty()) player.socialId = socialId;
   SavePlayerRecords(files_, players);

@@ -22,7 +22,8 @@ struct PlayerRecord {
   std::string userId;
   std::string deviceId;
   std::string socialId;
-  bool registered = false;  // an upload may come before any registration has
+  // Set once the game has used its name: the reply that gave it may never have arrived.
+  bool registered = false;
   int ratingReward = 0;     // the coins paid for rating the game
 
   int level = 0;
