@@ -203,7 +203,8 @@ TEST_F(Client, ARegistrationWhoseReplyNeverCameIsNotTakenForALostSave) {
   Do("give coinGift 13");
 
   replies.clear();
-  StartAndSync();
+  Restart();
+  Wait(2);
   EXPECT_FALSE(Logged("Data restored."));
   EXPECT_EQ(FreeCoins(), 13);
 }

@@ -24,7 +24,7 @@ struct PlayerRecord {
   std::string socialId;
   // Set once the game has used its name: the reply that gave it may never have arrived.
   bool registered = false;
-  int ratingReward = 0;     // the coins paid for rating the game
+  int ratingReward = 0;  // the coins paid for rating the game
 
   int level = 0;
   int score = 0;

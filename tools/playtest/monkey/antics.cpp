@@ -29,13 +29,15 @@ using Action = PointerEvent::Action;
 
 // The developers' buttons that wipe the save, which would look like lost progress.
 constexpr std::array kNeverTapped{"Reset", "DeletePrefs"};
-// The buttons that lead on. Without a leaning to them, few levels would be played to their end.
-constexpr std::array kOnwardButtons{"Start", "Resume", "Continue", "Spin", "Accept", "Stay"};
+// What leads on to the next level and through it. The first of these that is in reach is tapped.
+constexpr std::array kOnwardButtons{"Start", "Resume", "Next", "Retry", "Continue",
+                                    "Spin",  "Accept", "OK",   "Close"};
 
 constexpr std::array<WindowSize, 7> kWindowSizes{
     {{540, 960}, {360, 640}, {1280, 720}, {800, 800}, {2560, 1080}, {320, 900}, {640, 300}}};
-constexpr int kWindfallCoins = 120;
-constexpr int kLongestLeapLevels = 12;
+constexpr int kWindfallCoins = 40;
+constexpr float kLuckChance = 0.03F;
+constexpr int kLongestLeapLevels = 30;
 
 Vec2 AnyPoint(Dice& dice) {
   const Vec2 point = Screen::Size() * Vec2{dice.Range(0.0F, 1.0F), dice.Range(0.0F, 1.0F)};
@@ -123,16 +125,18 @@ void TwoThingsInOneStep(Game& game, Dice& dice) {
   dice.Pick({TwoThingsInOneStep, PressKey, LookAway, Resize})(game, dice);
 }
 
-// Short cuts to what a player would need weeks to reach: coins to spend, and the later levels.
+// Short cuts to where a player would be after weeks: rich, out of lives, or at a later level.
 void HaveLuck(Game& game, Dice& dice) {
   ProfileAssistant& profile = *ProfileAssistant::main;
-  if (dice.Chance(0.6F)) {
-    dice.Chance(0.5F) ? profile.AddToGift(kWindfallCoins) : profile.AddToBalance(kWindfallCoins);
-    ItemCounter::RefreshAll();
-  } else if (const int level = profile.GetGameLevel() + dice.Range(1, kLongestLeapLevels);
-             CurrentPage() == Pages::kLevelList && Level::all->contains(level)) {
-    Unlock(level);
+  const int later = profile.GetGameLevel() + dice.Range(1, kLongestLeapLevels);
+  switch (dice.Range(0, 4)) {
+    case 0: profile.AddToGift(kWindfallCoins); break;
+    case 1: profile.AddToBalance(kWindfallCoins); break;
+    case 2: profile.ConsumeAsset(ItemId::kLive, ProfileAssistant::Held(ItemId::kLive)); break;
+    default:
+      if (CurrentPage() == Pages::kLevelList && Level::all->contains(later)) Unlock(later);
   }
+  ItemCounter::RefreshAll();
   game.Step();
 }
 
@@ -143,9 +147,8 @@ void ChooseLevel(Game& game, Dice& dice) {
 }
 
 void PlayBoard(Game& game, Dice& dice) {
-  if (dice.Chance(0.04F)) return TapButton(game, dice);
   if (!BoardTakesInput()) return;
-  if (dice.Chance(0.6F)) return MakeBestMove(game);
+  if (dice.Chance(0.7F)) return MakeBestMove(game);
   const std::vector<Move> moves = SessionAssistant::main->FindMoves();
   if (!moves.empty()) MakeMove(game, dice.Pick(moves));
 }
@@ -159,15 +162,18 @@ void GoOnward(Game& game, Dice& dice) {
 
 }  // namespace
 
-void DoSomethingSensible(Game& game, Dice& dice) {
+void PlayOn(Game& game, Dice& dice) {
   if (*CPanel::uiAnimation > 0) return;
   const std::string& page = CurrentPage();
   if (page == Pages::kField) return PlayBoard(game, dice);
-  if (page == Pages::kBooster && dice.Chance(0.8F)) return TouchBoard(game, dice);
-  if (page == Pages::kLevelList) {
-    return dice.Pick({ChooseLevel, ChooseLevel, TapButton, TapButton, HaveLuck})(game, dice);
-  }
-  dice.Chance(0.4F) ? GoOnward(game, dice) : TapButton(game, dice);
+  if (page == Pages::kBooster) return TouchBoard(game, dice);
+  if (page == Pages::kLevelList && FindButton("Settings")) return ChooseLevel(game, dice);
+  GoOnward(game, dice);
+}
+
+void LookAround(Game& game, Dice& dice) {
+  if (*CPanel::uiAnimation > 0) return;
+  dice.Chance(kLuckChance) ? HaveLuck(game, dice) : TapButton(game, dice);
 }
 
 void DoSomethingWild(Game& game, Dice& dice) {

@@ -6,8 +6,10 @@
 
 namespace lollimar::playtest {
 
-// What a player might well do on the page that is open: start a level, make a move, tap a button.
-void DoSomethingSensible(Game& game, Dice& dice);
+// The next thing for a player who wants to win levels: choose one, make a move, buy a continue.
+void PlayOn(Game& game, Dice& dice);
+// Taps any button that is in reach, once the page has come to rest.
+void LookAround(Game& game, Dice& dice);
 // Anything at all, whatever the page and whether or not it has come to rest.
 void DoSomethingWild(Game& game, Dice& dice);
 

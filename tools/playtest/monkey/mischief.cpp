@@ -5,6 +5,8 @@
 #include "standins/reachability.h"
 #include "standins/server/built_in_server.h"
 #include "standins/server/local_http.h"
+#include "standins/social/other_apps.h"
+#include "standins/social/sample_network.h"
 
 namespace lollimar::playtest {
 namespace {
@@ -63,6 +65,17 @@ Outcome Perhaps(Outcome usual, Dice& dice) {
   return dice.Pick({Outcome::Fail, Outcome::Cancel, Outcome::Silent});
 }
 
+void UpsetSocialNetwork(SampleNetwork& network, Dice& dice) {
+  using enum SampleNetwork::Outcome;
+  for (auto* dialog : {&network.login, &network.invite}) dialog->outcome = Perhaps(AskPlayer, dice);
+  network.init.outcome = Perhaps(Succeed, dice);
+  for (auto* query : {&network.ownRecord, &network.friendsRecord}) {
+    *query = {Perhaps(Succeed, dice)};
+    if (dice.Chance(kTroubleChance)) query->reply = Nonsense(dice);
+  }
+  if (dice.Chance(kTroubleChance)) network.ExpireToken();
+}
+
 }  // namespace
 
 void MakeMischief(Services& services, Dice& dice) {
@@ -74,7 +87,9 @@ void MakeMischief(Services& services, Dice& dice) {
     UpsetServer(*server, services.Get<LocalHttp>(), dice);
   }
 
-
+  UpsetSocialNetwork(services.Get<SampleNetwork>(), dice);
+  services.Get<SavedSharing>().outcome = Perhaps(LaterAnswers::Outcome::Succeed, dice);
+  services.Get<LoggedAndroidBridge>().failing = dice.Chance(kTroubleChance);
 }
 
 }  // namespace lollimar::playtest

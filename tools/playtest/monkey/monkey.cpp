@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <ostream>
 
 #include "engine/core/log.h"
@@ -14,9 +15,21 @@
 namespace lollimar::playtest {
 namespace {
 
+struct Mood {
+  float wildness;
+  float curiosity;
+};
+constexpr std::array<Mood, 7> kMoods{{{0, 0},
+                                      {0.01F, 0.02F},
+                                      {0.01F, 0.02F},
+                                      {0.1F, 0.1F},
+                                      {0.05F, 0.9F},
+                                      {0.4F, 0.3F},
+                                      {0.9F, 0.3F}}};
+
 constexpr float kLongestSpellMinutes = 0.8F;
-constexpr float kWayHomeChance = 0.15F;
-constexpr float kRestartChance = 0.08F;
+constexpr float kWayHomeChance = 0.1F;
+constexpr float kRestartChance = 0.05F;
 constexpr std::ptrdiff_t kLogLinesShown = 40;
 
 // The log is kept quiet during the play, and only the way to a violation is worth reading.
@@ -62,10 +75,14 @@ void Monkey::Launch() {
 }
 
 void Monkey::PlaySpell(double lastMinute) {
-  const float wildness = dice_.Pick({0.02F, 0.02F, 0.1F, 0.4F, 0.9F});
+  const Mood mood = dice_.Pick(kMoods);
   const float longestPauseSeconds = dice_.Pick({0.1F, 0.4F, 1.2F});
   while (watch_.minutes() < lastMinute) {
-    dice_.Chance(wildness) ? DoSomethingWild(*game_, dice_) : DoSomethingSensible(*game_, dice_);
+    if (dice_.Chance(mood.wildness)) {
+      DoSomethingWild(*game_, dice_);
+    } else {
+      dice_.Chance(mood.curiosity) ? LookAround(*game_, dice_) : PlayOn(*game_, dice_);
+    }
     game_->Step();
     game_->Wait(dice_.Range(0.0F, longestPauseSeconds));
   }
