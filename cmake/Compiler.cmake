@@ -16,6 +16,11 @@ if(LOLLIMAR_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+option(LOLLIMAR_TRACE "Report every branch taken to the fuzzer, the only program that then links" OFF)
+if(LOLLIMAR_TRACE)
+  add_compile_options(-fsanitize-coverage=trace-pc)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let clones in different folders share the cache.

@@ -127,6 +127,12 @@ std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& folde
 
 }  // namespace
 
+LevelVocabulary ReadVocabulary(const Json& pieces) {
+  LevelVocabulary vocabulary{.blockers = {"Block", "Branch", "Weed"}};
+  for (const Json& piece : pieces.Items()) vocabulary.pieces.insert(piece["name"].AsString());
+  return vocabulary;
+}
+
 LevelProfile ReadLevel(const Json& file, const LevelVocabulary& vocabulary) {
   // clang-format off
   file.AllowOnly({"levelUID", "levelID", "soundtrack", "chipLock", "allowSquareMatch", "colorCount",

@@ -18,6 +18,9 @@ struct LevelVocabulary {
   std::set<std::string> blockers;
 };
 
+// From the list in data/pieces.json.
+LevelVocabulary ReadVocabulary(const Json& pieces);
+
 LevelProfile ReadLevel(const Json& file, const LevelVocabulary& vocabulary);
 
 // The folder's files in the order of their names. `firstLevel`, when set, stands in for the first.

@@ -25,10 +25,7 @@ void AddCameras(Scene& scene) {
 }
 
 void AddLevels(Stage& stage) {
-  LevelVocabulary vocabulary{.blockers = {"Block", "Branch", "Weed"}};
-  for (const Json& piece : stage.Data("pieces.json").Items()) {
-    vocabulary.pieces.insert(piece["name"].AsString());
-  }
+  const LevelVocabulary vocabulary = ReadVocabulary(stage.Data("pieces.json"));
   Object& levels = stage.scene.NewObject("Levels");
   for (const LevelProfile& design :
        ReadLevels(stage.setup.dataFolder / "levels", stage.setup.firstLevel, vocabulary)) {
