@@ -3,6 +3,7 @@
 #include "board/levels/level_profile.h"
 #include "engine/data/json.h"
 #include "profile/profile_assistant.h"
+#include "profile/saturating_add.h"
 
 namespace lollimar {
 namespace {
@@ -29,7 +30,7 @@ UserLevel::UserLevel() : Limitation(lollimar::Limitation::Undefined) {}
 int UserLevel::Stars() const { return ProfileAssistant::GetStarsCountForLevel(Level, Score); }
 
 void UserLevel::Merge(const UserLevel& attempt) {
-  ++Played;
+  Played = SaturatingAdd(Played, 1);
   Limitation = attempt.Limitation;
   if (attempt.Score <= Score || (Won && !attempt.Won)) return;
 

@@ -110,6 +110,7 @@ void ReadGoal(const Json& file, LevelProfile& level) {
   file.Read("countOfEachTargetCount", counts);
   if (counts.size() > kColorCount) file["countOfEachTargetCount"].Expected("at most 6 counts");
   for (int color = 0; color < std::ssize(counts); ++color) {
+    if (counts[color] < 0) file["countOfEachTargetCount"].Expected("no count below 0");
     level.SetTargetCount(color, counts[color]);
   }
 }

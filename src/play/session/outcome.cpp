@@ -13,6 +13,7 @@
 #include "play/session_assistant.h"
 #include "profile/prefs_mngr.h"
 #include "profile/profile_assistant.h"
+#include "profile/saturating_add.h"
 #include "profile/user_profile_utils.h"
 #include "shell/audio/audio_assistant.h"
 #include "shell/screens/page_names.h"
@@ -130,7 +131,7 @@ void SessionAssistant::SetLastLevelPlayed() {
 }
 
 void SessionAssistant::IncrementPlayedCount() {
-  const int count = Prefs().GetInt(PlayKey::kPlayedCount) + 1;
+  const int count = SaturatingAdd(Prefs().GetInt(PlayKey::kPlayedCount), 1);
   Prefs().SetInt(PlayKey::kPlayedCount, count);
   const UserProfile* profile = ProfileAssistant::LoadedProfile();
   EventsMngr::SendOnLevelPlayed(profile != nullptr ? profile->current_level : 0, count);

@@ -11,6 +11,7 @@
 #include "platform/notification_scheduler.h"
 #include "profile/item_ids.h"
 #include "profile/profile_assistant.h"
+#include "profile/saturating_add.h"
 #include "shell/startup/project_parameters.h"
 #include "shell/startup/qgame_manager.h"
 #include "shell/time/internet_time.h"
@@ -148,7 +149,7 @@ void Notifications::ScheduleNotificationOnQuit() {
 void Notifications::Remind(int id, Ticks delay, const char* term) {
   const std::string text = ReplaceAll(ReplaceAll(Translate(term), "{0}", "💖"), "{1}", "🍭");
   Schedule(QGameManager::GameNameLocalized(), text, id, UtcNow() + delay);
-  Prefs().SetInt(CounterKey(id), Prefs().GetInt(CounterKey(id)) + 1);
+  Prefs().SetInt(CounterKey(id), SaturatingAdd(Prefs().GetInt(CounterKey(id)), 1));
   ListId(id);
 }
 

@@ -11,6 +11,7 @@
 #include "profile/prefs_mngr.h"
 #include "profile/profile_assistant.h"
 #include "profile/profile_keys.h"
+#include "profile/saturating_add.h"
 #include "server/server_keys.h"
 #include "server/srv_manager.h"
 #include "shell/device/xaqobject.h"
@@ -78,7 +79,7 @@ bool ServiceAssistant::ShowRateItDecider(const std::string& pageToShowAfterClosi
 
 void ServiceAssistant::RecordRatingShown() {
   rate_it_showed = true;
-  const int count = Prefs().GetInt(kTimesShownKey) + 1;
+  const int count = SaturatingAdd(Prefs().GetInt(kTimesShownKey), 1);
   Prefs().SetInt(kTimesShownKey, count);
   XAnalytics::TrackEvent("ShowRatingScreen",
                          AnalyticsContext::Around({AnalyticsContext::PlayerLevel("Current Level"),
