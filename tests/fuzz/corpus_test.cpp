@@ -24,8 +24,8 @@ TEST_P(Corpus, NoInputBreaksTheGameAndEverySeedStillPlaysToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, Corpus,
-                         testing::Values("server", "social", "social-windows", "stored", "database", "level",
-                                         "picture"));
+                         testing::Values("server", "social", "social-windows", "stored", "database",
+                                         "level", "picture"));
 
 }  // namespace
 }  // namespace lollimar::fuzz

@@ -87,7 +87,8 @@ void SteerNetwork(SampleNetwork& network, const Line& line) {
 
 void Store(const Storage& storage, const Line& line) {
   const auto put = [&](const platform::PreferenceValue& value) {
-    storage.preferences->Commit({{ReplaceAll(ReplaceAll(line.name, "+", " "), "*", kKeyPrefix), value}});
+    storage.preferences->Commit(
+        {{ReplaceAll(ReplaceAll(line.name, "+", " "), "*", kKeyPrefix), value}});
   };
   if (line.kind == "text") put(line.value);
   if (line.kind == "int") put(ParseInt(line.value).value_or(0));
