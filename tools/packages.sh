@@ -13,7 +13,7 @@ run_packages=(
 )
 
 test_packages=(
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libcpp-httplib-dev
   clang-format
   clang-tidy-16 # the default one, 14, cannot read all of C++20
   sox libsox-fmt-base

@@ -19,34 +19,37 @@ constexpr int kStepsPerHiddenFrame = kMaxStepsPerFrame - 1;
 
 }  // namespace
 
-void RunFrameLoop(Scene& scene, const std::function<void(double)>& sleep) {
-  const auto& clock = scene.services().Get<platform::Clock>();
-  auto& display = scene.services().Get<platform::Display>();
-  auto& audio = scene.services().Get<platform::AudioOutput>();
-  platform::DrawList frame;
+FrameLoop::FrameLoop(Scene& scene, std::function<void(double)> sleep)
+    : scene_(scene),
+      sleep_(std::move(sleep)),
+      nextStepSeconds_(scene.services().Get<platform::Clock>().MonotonicSeconds()) {}
 
-  double nextStep = clock.MonotonicSeconds();
-  while (true) {
-    const double now = clock.MonotonicSeconds();
-    int steps = 0;
-    for (; nextStep <= now && steps < kMaxStepsPerFrame; ++steps) {
-      scene.Step();
-      nextStep += kSecondsPerStep;
-    }
-    if (scene.finished()) return;
-    if (nextStep <= now) nextStep = now + kSecondsPerStep;
+void FrameLoop::Run() {
+  while (!scene_.finished()) RunFrame();
+}
 
-    const bool hidden = !display.visible();
-    audio.SetMusicPaused(hidden);
-    double wakeAt = nextStep;
-    if (hidden) {
-      wakeAt += (kStepsPerHiddenFrame - 1) * kSecondsPerStep;
-    } else if (steps > 0) {
-      DrawScene(frame);
-      display.Present(frame);
-    }
-    if (const double rest = wakeAt - clock.MonotonicSeconds(); rest > 0) sleep(rest);
+void FrameLoop::RunFrame() {
+  const auto& clock = scene_.services().Get<platform::Clock>();
+  const double now = clock.MonotonicSeconds();
+  int steps = 0;
+  for (; nextStepSeconds_ <= now && steps < kMaxStepsPerFrame; ++steps) {
+    scene_.Step();
+    nextStepSeconds_ += kSecondsPerStep;
   }
+  if (scene_.finished()) return;
+  if (nextStepSeconds_ <= now) nextStepSeconds_ = now + kSecondsPerStep;
+
+  auto& display = scene_.services().Get<platform::Display>();
+  const bool hidden = !display.visible();
+  scene_.services().Get<platform::AudioOutput>().SetMusicPaused(hidden);
+  double wakeAt = nextStepSeconds_;
+  if (hidden) {
+    wakeAt += (kStepsPerHiddenFrame - 1) * kSecondsPerStep;
+  } else if (steps > 0) {
+    DrawScene(frame_);
+    display.Present(frame_);
+  }
+  if (const double rest = wakeAt - clock.MonotonicSeconds(); rest > 0) sleep_(rest);
 }
 
 }  // namespace lollimar

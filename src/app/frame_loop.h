@@ -3,11 +3,26 @@
 
 #include <functional>
 
+#include "platform/draw_list.h"
+
 namespace lollimar {
 
 class Scene;
 
-// Returns when the scene has finished. `sleep` is given seconds, and may return early.
-void RunFrameLoop(Scene& scene, const std::function<void(double)>& sleep);
+class FrameLoop {
+ public:
+  // `sleep` is given seconds, and may return early.
+  FrameLoop(Scene& scene, std::function<void(double)> sleep);
+
+  // Returns when the scene has finished.
+  void Run();
+  void RunFrame();
+
+ private:
+  Scene& scene_;
+  std::function<void(double)> sleep_;
+  double nextStepSeconds_;
+  platform::DrawList frame_;
+};
 
 }  // namespace lollimar

@@ -24,9 +24,9 @@ void Play(const Options& options) {
 
   Scene scene(services, std::random_device()());
   LoadGameScene(scene, {.dataFolder = ShippedDataFolder()});
-  RunFrameLoop(scene, [](double seconds) {
+  FrameLoop(scene, [](double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-  });
+  }).Run();
 }
 
 }  // namespace

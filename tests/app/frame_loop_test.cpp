@@ -14,15 +14,15 @@ struct CountingDisplay : FakeDisplay {
   void Present(const platform::DrawList&) override { ++frames; }
 };
 
-class FrameLoop : public BareScene {
+class FrameLoopTest : public BareScene {
  protected:
   // Runs for ten seconds on a machine whose every sleep lasts this much too long.
   void Run(double oversleepSeconds) {
-    RunFrameLoop(*scene, [&](double seconds) {
+    FrameLoop(*scene, [&](double seconds) {
       ++sleeps;
       clock.Advance(seconds + oversleepSeconds);
       if (clock.MonotonicSeconds() >= 10) scene->RequestQuit();
-    });
+    }).Run();
   }
 
   CountingDisplay& window =
@@ -30,18 +30,18 @@ class FrameLoop : public BareScene {
   int sleeps = 0;
 };
 
-TEST_F(FrameLoop, ASlowMachineDrawsLessOftenAndPlaysAtTheSameSpeed) {
+TEST_F(FrameLoopTest, ASlowMachineDrawsLessOftenAndPlaysAtTheSameSpeed) {
   Run(0.04);
   EXPECT_NEAR(Time::Step(), 600, 4);
   EXPECT_NEAR(window.frames, 200, 2);
 }
 
-TEST_F(FrameLoop, ALongStallIsNotMadeUp) {
+TEST_F(FrameLoopTest, ALongStallIsNotMadeUp) {
   Run(5);
   EXPECT_LE(Time::Step(), 10);
 }
 
-TEST_F(FrameLoop, AHiddenGameKeepsTimeButSeldomWakesAndNeverDraws) {
+TEST_F(FrameLoopTest, AHiddenGameKeepsTimeButSeldomWakesAndNeverDraws) {
   window.shown = false;
   Run(0.001);
   EXPECT_NEAR(Time::Step(), 600, 6);

@@ -25,6 +25,8 @@ class Process {
   int Wait();
   int Stop(int signal);
 
+  pid_t id() const { return id_; }
+
   // What it has written so far.
   std::string output() const;
   std::string errors() const;

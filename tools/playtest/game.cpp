@@ -28,6 +28,7 @@ constexpr int kDragSteps = 4;
 Game::Game(const GameSetup& setup)
     : clock_(setup.clock),
       realTime_(!setup.options.serverUrl.empty()),
+      runStep_(setup.runStep ? setup.runStep : &Scene::Step),
       services_(std::make_unique<Services>()) {
   ProvideHeadlessServices(*services_, setup.options, setup.storage, setup.machine, clock_);
   if (setup.adjustServices) setup.adjustServices(*services_);
@@ -41,7 +42,7 @@ Game::~Game() = default;
 void Game::Step() {
   if (scene_->finished()) throw GameOver();
   clock_->Advance(realTime_ ? WaitForRealStep() : kSecondsPerStep);
-  scene_->Step();
+  runStep_(*scene_);
   if (afterStep) afterStep();
 }
 

@@ -50,6 +50,8 @@ struct GameSetup {
                                 .memoryMegabytes = 8192};
   // Runs before the scene loads, to steer or replace services.
   std::function<void(Services&)> adjustServices;
+  // When set, runs in place of each of the scene's steps, to time them or to draw between them.
+  std::function<void(Scene&)> runStep;
 };
 
 // One run. Ending it without Close is what killing the process would do: nothing more is saved.
@@ -94,6 +96,7 @@ class Game {
 
   std::shared_ptr<VirtualClock> clock_;
   bool realTime_;
+  std::function<void(Scene&)> runStep_;
   std::chrono::steady_clock::time_point lastStep_ = std::chrono::steady_clock::now();
   std::unique_ptr<Services> services_;
   std::unique_ptr<Scene> scene_;
