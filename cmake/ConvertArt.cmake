@@ -3,6 +3,11 @@
 #
 # A drawing's root element gives its size in interface units (width, height), and may give the
 # pixels to a unit (data-scale) and a nine-slice border (data-slice).
+#
+# A large picture also gets a small NAME.preview.png, which is shown while the picture is read.
+set(large_pixels 600000)
+set(preview_width 256)
+
 function(read_attribute svg attribute default result)
   file(READ ${svg} head LIMIT 2000)
   string(REGEX MATCH "<svg[^>]*>" root "${head}")
@@ -32,4 +37,15 @@ else()
   file(MAKE_DIRECTORY ${folder})
   execute_process(COMMAND ${RSVG_CONVERT} --zoom ${scale} --output ${PNG} ${SVG}
     COMMAND_ERROR_IS_FATAL ANY)
+
+  # The size as the PNG's header gives it.
+  file(READ ${PNG} width OFFSET 16 LIMIT 4 HEX)
+  file(READ ${PNG} height OFFSET 20 LIMIT 4 HEX)
+  math(EXPR pixels "0x${width} * 0x${height}")
+  cmake_path(REPLACE_EXTENSION PNG LAST_ONLY .preview.png OUTPUT_VARIABLE preview)
+  file(REMOVE ${preview})
+  if(pixels GREATER large_pixels)
+    execute_process(COMMAND ${RSVG_CONVERT} --width ${preview_width} --output ${preview} ${SVG}
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()
 endif()

@@ -31,7 +31,7 @@ class GpuSurface final : public WindowSurface, private Canvas {
 
   Canvas& BeginFrame() override { return *this; }
 
-  void ShowFrame() override {
+  void ShowFrame(bool /*exposed*/) override {
     SDL_RenderPresent(renderer_.get());
     std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
   }
@@ -45,8 +45,7 @@ class GpuSurface final : public WindowSurface, private Canvas {
 
   void Draw(const Stamp& stamp, const Box& clip) override {
     SDL_Texture* texture = TextureOf(stamp.bitmap);
-    const SDL_Rect area{static_cast<int>(clip.min.x), static_cast<int>(clip.min.y),
-                        static_cast<int>(clip.size().x), static_cast<int>(clip.size().y)};
+    const SDL_Rect area = ToRect(clip);
     if (texture == nullptr || SDL_RectEmpty(&area) == SDL_TRUE) return;
     SDL_RenderSetClipRect(renderer_.get(), &area);
 

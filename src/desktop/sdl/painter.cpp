@@ -10,6 +10,7 @@
 #include "desktop/sdl/picture_codec.h"
 #include "desktop/sdl/software_canvas.h"
 #include "desktop/sdl/text_bitmap.h"
+#include "engine/core/log.h"
 
 namespace lollimar::desktop {
 namespace {
@@ -30,10 +31,6 @@ constexpr float kLargeTilePixels = 256 * 256;
 constexpr float kRoundingBias = 0.013F;
 
 Vec2 Round(Vec2 value) { return glm::floor(value + 0.5F + kRoundingBias); }
-
-Box Intersection(const Box& a, const Box& b) {
-  return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
-}
 
 bool Shows(const Placement& at, const Box& clip, float margin = 0) {
   constexpr float kAbsurdPixels = 1e6F;
@@ -90,6 +87,7 @@ std::string KeyOf(const DrawText& text) {
 }  // namespace
 
 bool Painter::Paint(const platform::DrawList& frame, Canvas& canvas) {
+  CollectPending();
   Pass pass{.canvas = canvas, .mayStretch = true};
   PaintAll(frame, pass);
   return !pass.stretched;
@@ -113,7 +111,6 @@ void Painter::PaintAll(const platform::DrawList& frame, Pass& pass) {
     }
     std::visit([&](const auto& shape) { PaintShape(shape, clip, pass); }, command.shape);
   }
-  scaler_.EndFrame();
   cache_.EndFrame(kCacheBaseBytes +
                   static_cast<std::size_t>(frame.size.x * frame.size.y * kCacheBytesPerFramePixel));
 }
@@ -133,21 +130,25 @@ void Painter::PaintShape(const DrawPicture& shape, Box clip, Pass& pass) {
   Renditions& renditions = cache_.Of(KeyOf(shape));
   renditions.KeepAlive(shape.picture);
   const auto render = [&](Vec2 pixels) {
+    if (traits.preview && pass.mayStretch && shape.sliceScale <= 0) {
+      pass.stretched = true;
+      Order(shape.picture, pixels);
+      if (const Rendition* other = renditions.Latest()) return other->bitmap;
+      return scaler_.Source(traits.preview);
+    }
     const Vec2 sliceScale = shape.sliceScale * pixels / shape.at.size;
-    return renditions.Add(
-        {std::make_shared<Bitmap>(scaler_.Scale(shape.picture, pixels, sliceScale)), pixels});
+    const auto bitmap = std::make_shared<Bitmap>(scaler_.Scale(shape.picture, pixels, sliceScale));
+    return renditions.Add({bitmap, pixels})->bitmap;
   };
 
   const bool tile = traits.tile && shape.sliceScale <= 0;
-  const Rendition* rendition = nullptr;
   if (renditions.IsBeingScaled(shape.at.size) && pass.mayStretch) {
     pass.stretched = true;
     if (tile) stamp.at = OnPixels(stamp.at, true);
     const Vec2 detail = shape.sliceScale > 0 ? Vec2(INFINITY) : traits.sourceSize;
-    rendition = renditions.Near(WithinLimits(shape.at.size), detail);
-    if (rendition == nullptr) {
-      rendition = render(WholePixels(glm::min(shape.at.size * kScalingHeadroom, detail)));
-    }
+    const Rendition* near = renditions.Near(WithinLimits(shape.at.size), detail);
+    const Vec2 roomy = WholePixels(glm::min(shape.at.size * kScalingHeadroom, detail));
+    stamp.bitmap = near != nullptr ? near->bitmap : render(roomy);
   } else {
     stamp.at = OnPixels(stamp.at, tile);
     if (tile && stamp.at.angle == 0 && shape.at.size.x * shape.at.size.y > kLargeTilePixels) {
@@ -157,11 +158,24 @@ void Painter::PaintShape(const DrawPicture& shape, Box clip, Pass& pass) {
       stamp.at = {bounds.min + size / 2.0F, size};
       clip = Intersection(clip, bounds);
     }
-    rendition = renditions.Exact(WholePixels(stamp.at.size));
-    if (rendition == nullptr) rendition = render(WholePixels(stamp.at.size));
+    const Rendition* exact = renditions.Exact(WholePixels(stamp.at.size));
+    stamp.bitmap = exact != nullptr ? exact->bitmap : render(WholePixels(stamp.at.size));
   }
-  stamp.bitmap = rendition->bitmap;
-  pass.canvas.Draw(stamp, clip);
+  if (stamp.bitmap) pass.canvas.Draw(stamp, clip);
+}
+
+// One at a time, for the memory's sake: whatever else is wanted is asked for again next frame.
+void Painter::Order(const platform::PicturePtr& picture, Vec2 pixels) {
+  if (!pending_) pending_ = {picture, pixels, scaler_.ScaleInBackground(picture, pixels)};
+}
+
+void Painter::CollectPending() {
+  if (!pending_) return;
+  if (pending_->bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  const auto bitmap = std::make_shared<Bitmap>(pending_->bitmap.get());
+  if (bitmap->pixels.empty()) Log::Error("Cannot read the picture \"{}\"", pending_->picture->name);
+  cache_.Of(CacheKey(*pending_->picture)).Add({bitmap, pending_->pixels});
+  pending_.reset();
 }
 
 void Painter::PaintShape(const DrawText& shape, Box clip, Pass& pass) {

@@ -2,8 +2,12 @@
 //
 // A picture or text that keeps its size is rendered once at just that size and from then on copied
 // to whole pixels, which is both the sharpest and the fastest way. While its size is animated, a
-// rendition of about the right size is stretched instead.
+// rendition of about the right size is stretched instead. Large art is rendered in the background,
+// and until it is ready another rendition of it, or its preview, is stretched.
 #pragma once
+
+#include <future>
+#include <optional>
 
 #include "desktop/sdl/asset_folders.h"
 #include "desktop/sdl/canvas.h"
@@ -29,14 +33,22 @@ class Painter {
     bool mayStretch = false;
     bool stretched = false;
   };
+  struct Pending {
+    platform::PicturePtr picture;
+    Vec2 pixels;
+    std::future<Bitmap> bitmap;
+  };
 
   void PaintAll(const platform::DrawList& frame, Pass& pass);
   void PaintShape(const platform::DrawPicture& shape, Box clip, Pass& pass);
   void PaintShape(const platform::DrawText& shape, Box clip, Pass& pass);
+  void Order(const platform::PicturePtr& picture, Vec2 pixels);
+  void CollectPending();
 
   RenditionCache cache_;
   FontTypesetter typesetter_;
   PictureScaler scaler_;
+  std::optional<Pending> pending_;
   BitmapPtr white_ = std::make_shared<Bitmap>(1, 1, 0xFFFFFFFF);
 };
 

@@ -142,6 +142,14 @@ std::optional<Bitmap> LoadBitmap(const platform::Picture& picture,
   return bitmap;
 }
 
+Vec2 SizeOfArt(const std::string& name, const std::filesystem::path& artFolder) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  const std::filesystem::path file = artFolder / (name + ".png");
+  if (png_image_begin_read_from_file(&image, file.c_str()) == 0) return {0, 0};
+  png_image_free(&image);
+  return {image.width, image.height};
+}
+
 platform::PicturePtr ToPicture(const Bitmap& bitmap) {
   auto picture = std::make_shared<platform::Picture>();
   picture->size = bitmap.size();

@@ -19,6 +19,8 @@ std::string EncodePicture(const platform::Picture& picture);
 // The pixels of a piece of art or of a run-time picture; empty when they cannot be had.
 std::optional<Bitmap> LoadBitmap(const platform::Picture& picture,
                                  const std::filesystem::path& artFolder);
+// Read from its header alone; zero when the art has no such file.
+Vec2 SizeOfArt(const std::string& name, const std::filesystem::path& artFolder);
 platform::PicturePtr ToPicture(const Bitmap& bitmap);
 
 }  // namespace lollimar::desktop

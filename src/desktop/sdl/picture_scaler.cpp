@@ -11,7 +11,7 @@ namespace {
 
 using platform::PicturePtr;
 
-constexpr std::size_t kMaxCachedSourceBytes = 10 << 20;
+constexpr std::size_t kMaxCachedSourceBytes = 4 << 20;
 
 // Whether most of the pixels along the edges are painted.
 bool ReachesItsEdges(const Bitmap& bitmap) {
@@ -40,6 +40,19 @@ std::vector<Band> Slices(float before, float after, float units, float sourcePix
   return {{0, from, first}, {from, to, total - first - last}, {to, sourcePixels, last}};
 }
 
+Bitmap Scaled(const Bitmap& source, const platform::Picture& picture, Vec2 pixels,
+              Vec2 sliceScale) {
+  const Insets border = sliceScale.x > 0 ? picture.border : Insets{};
+  const Vec2 borders = Vec2(border.left + border.right, border.top + border.bottom) * sliceScale;
+  // Both axes shrink together, which keeps the corners round.
+  sliceScale /= std::max({1.0F, borders.x / pixels.x, borders.y / pixels.y});
+  const Vec2 units = picture.size;
+  const Vec2 from = source.size();
+  return Resample(source,
+                  Slices(border.left, border.right, units.x, from.x, pixels.x, sliceScale.x),
+                  Slices(border.top, border.bottom, units.y, from.y, pixels.y, sliceScale.y));
+}
+
 }  // namespace
 
 std::string CacheKey(const platform::Picture& picture) {
@@ -50,43 +63,43 @@ std::string CacheKey(const platform::Picture& picture) {
 PictureScaler::Traits PictureScaler::TraitsOf(const PicturePtr& picture) {
   if (picture->name.empty()) return {picture->size};
   const auto [entry, added] = artTraits_.try_emplace(picture->name);
-  if (added) {
-    if (const BitmapPtr source = Source(picture)) {
-      entry->second = {source->size(), ReachesItsEdges(*source)};
-    }
+  Traits& traits = entry->second;
+  if (!added) return traits;
+
+  const platform::Picture preview{picture->name + ".preview", picture->size};
+  if (SizeOfArt(preview.name, artFolder_).x > 0) {
+    traits.preview = std::make_shared<platform::Picture>(preview);
   }
-  return entry->second;
+  if (const BitmapPtr sample = Source(traits.preview ? traits.preview : picture)) {
+    traits.sourceSize = SizeOfArt(picture->name, artFolder_);
+    traits.tile = ReachesItsEdges(*sample);
+  }
+  return traits;
 }
 
 Bitmap PictureScaler::Scale(const PicturePtr& picture, Vec2 pixels, Vec2 sliceScale) {
   const BitmapPtr source = Source(picture);
-  if (!source) return {};
-  const Insets border = sliceScale.x > 0 ? picture->border : Insets{};
-  const Vec2 borders = Vec2(border.left + border.right, border.top + border.bottom) * sliceScale;
-  // Both axes shrink together, which keeps the corners round.
-  sliceScale /= std::max({1.0F, borders.x / pixels.x, borders.y / pixels.y});
-  const Vec2 units = picture->size;
-  const Vec2 from = source->size();
-  return Resample(*source,
-                  Slices(border.left, border.right, units.x, from.x, pixels.x, sliceScale.x),
-                  Slices(border.top, border.bottom, units.y, from.y, pixels.y, sliceScale.y));
+  return source ? Scaled(*source, *picture, pixels, sliceScale) : Bitmap();
+}
+
+std::future<Bitmap> PictureScaler::ScaleInBackground(const PicturePtr& picture, Vec2 pixels) const {
+  return std::async(std::launch::async, [picture, pixels, folder = artFolder_] {
+    const std::optional<Bitmap> source = LoadBitmap(*picture, folder);
+    return source ? Scaled(*source, *picture, pixels, {0, 0}) : Bitmap();
+  });
 }
 
 BitmapPtr PictureScaler::Source(const PicturePtr& picture) {
-  if (oversized_.first == picture) return oversized_.second;
   Renditions& kept = cache_.Of("source " + CacheKey(*picture));
   if (const Rendition* source = kept.Exact(picture->size)) return source->bitmap;
 
-  oversized_ = {};
   std::optional<Bitmap> loaded = LoadBitmap(*picture, artFolder_);
   if (!loaded) {
     Log::Error("Cannot read the picture \"{}\"", picture->name);
     return nullptr;
   }
   BitmapPtr source = std::make_shared<Bitmap>(std::move(*loaded));
-  if (source->bytes() > kMaxCachedSourceBytes) {
-    oversized_ = {picture, source};
-  } else {
+  if (source->bytes() <= kMaxCachedSourceBytes) {
     kept.KeepAlive(picture);
     kept.Add({source, picture->size});
   }

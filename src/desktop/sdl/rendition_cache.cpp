@@ -53,6 +53,8 @@ const Rendition* Renditions::Near(Vec2 size, Vec2 sourceSize) {
   return best;
 }
 
+const Rendition* Renditions::Latest() { return all_.empty() ? nullptr : Exact(all_.back().size); }
+
 const Rendition* Renditions::Add(Rendition rendition) {
   rendition.usedInFrame = frame_;
   return &all_.emplace_back(std::move(rendition));

@@ -29,6 +29,7 @@ class Renditions {
   // The closest one that looks good stretched to this size. A picture has no more detail to show
   // beyond the size of its source.
   const Rendition* Near(Vec2 size, Vec2 sourceSize);
+  const Rendition* Latest();
   const Rendition* Add(Rendition rendition);
 
   // A run-time picture is known by its address, which must not be reused meanwhile.

@@ -1,10 +1,12 @@
 // The game's window.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "desktop/sdl/input_translator.h"
 #include "desktop/sdl/painter.h"
@@ -99,9 +101,9 @@ class SdlWindow final : public Window, private platform::Display, private platfo
   bool visible() const override { return !Has(SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
 
   void Present(const platform::DrawList& frame) override {
-    if (upToDate_ && frame == shown_) return;
-    upToDate_ = painter_.Paint(frame, surface_->BeginFrame());
-    surface_->ShowFrame();
+    if (sharp_ && !exposed_ && frame == shown_) return;
+    sharp_ = painter_.Paint(frame, surface_->BeginFrame());
+    surface_->ShowFrame(std::exchange(exposed_, false));
     shown_ = frame;
   }
 
@@ -121,7 +123,7 @@ class SdlWindow final : public Window, private platform::Display, private platfo
       const bool reshaped =
           what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_DISPLAY_CHANGED;
       if (reshaped) Measure();
-      if (reshaped || what == SDL_WINDOWEVENT_EXPOSED) upToDate_ = false;
+      if (reshaped || what == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
     }
     translator_.Take(event, size_);
   }
@@ -148,12 +150,16 @@ class SdlWindow final : public Window, private platform::Display, private platfo
   WindowSize size_;
   float dotsPerInch_ = kUsualDotsPerInch;
   platform::DrawList shown_;
-  bool upToDate_ = false;
+  bool sharp_ = false;
+  bool exposed_ = true;
 };
 
 }  // namespace
 
 std::unique_ptr<Window> OpenWindow(const WindowOptions& options, const AssetFolders& assets) {
+  // Left to adjust this by itself, the allocator keeps tens of megabytes of freed bitmaps.
+  constexpr int kReturnedWhenFreedBytes = 512 << 10;
+  mallopt(M_MMAP_THRESHOLD, kReturnedWhenFreedBytes);
   return std::make_unique<SdlWindow>(options, assets);
 }
 

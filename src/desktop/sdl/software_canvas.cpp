@@ -150,11 +150,12 @@ Box BoundsOf(const platform::Placement& at) {
   return {at.center - half, at.center + half};
 }
 
-void SoftwareCanvas::Clear(Color color) {
-  if (target_.pixels.empty()) return;
-  std::fill_n(target_.row(0), target_.width, PremultipliedPixel(color));
-  for (int y = 1; y < target_.height; ++y) {
-    std::copy_n(target_.row(0), target_.width, target_.row(y));
+void SoftwareCanvas::Clear(Color color) { Fill(color, {{0, 0}, target_.size()}); }
+
+void SoftwareCanvas::Fill(Color color, const Box& area) {
+  samples_.assign(static_cast<int>(area.size().x), PremultipliedPixel(color));
+  for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y) {
+    std::ranges::copy(samples_, target_.row(y) + static_cast<int>(area.min.x));
   }
 }
 

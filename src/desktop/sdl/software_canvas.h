@@ -4,6 +4,8 @@
 // leaves turned pictures jagged.
 #pragma once
 
+#include <glm/common.hpp>
+
 #include "desktop/sdl/canvas.h"
 
 namespace lollimar::desktop {
@@ -14,6 +16,8 @@ class SoftwareCanvas final : public Canvas {
 
   void Clear(Color color) override;
   void Draw(const Stamp& stamp, const Box& clip) override;
+  // The area lies on whole pixels, inside the bitmap.
+  void Fill(Color color, const Box& area);
 
  private:
   Bitmap& target_;
@@ -22,5 +26,9 @@ class SoftwareCanvas final : public Canvas {
 
 // The upright box round a turned rectangle.
 Box BoundsOf(const platform::Placement& at);
+
+inline Box Intersection(const Box& a, const Box& b) {
+  return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
 
 }  // namespace lollimar::desktop

@@ -2,11 +2,18 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "desktop/sdl/software_canvas.h"
+#include "desktop/sdl/patching_canvas.h"
 #include "desktop/sdl/window_surface.h"
 
 namespace lollimar::desktop {
 namespace {
+
+void Copy(const Bitmap& from, const SDL_Rect& area, SDL_Surface& to) {
+  const int offset = area.y * to.pitch + area.x * to.format->BytesPerPixel;
+  SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_XRGB8888, from.row(area.y) + area.x,
+                    from.width * static_cast<int>(sizeof(std::uint32_t)), to.format->format,
+                    static_cast<char*>(to.pixels) + offset, to.pitch);
+}
 
 class SoftwareSurface final : public WindowSurface {
  public:
@@ -22,25 +29,25 @@ class SoftwareSurface final : public WindowSurface {
 
   Canvas& BeginFrame() override {
     const SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (surface != nullptr && (surface->w != frame_.width || surface->h != frame_.height)) {
-      frame_ = Bitmap(surface->w, surface->h);
-    }
+    if (surface != nullptr) canvas_.Resize(surface->w, surface->h);
     return canvas_;
   }
 
-  void ShowFrame() override {
+  void ShowFrame(bool exposed) override {
+    std::vector<Box> patches = canvas_.Finish();
+    const Bitmap& frame = canvas_.picture();
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (surface == nullptr || surface->w != frame_.width || surface->h != frame_.height) return;
-    SDL_ConvertPixels(frame_.width, frame_.height, SDL_PIXELFORMAT_XRGB8888, frame_.pixels.data(),
-                      frame_.width * static_cast<int>(sizeof(std::uint32_t)),
-                      surface->format->format, surface->pixels, surface->pitch);
-    SDL_UpdateWindowSurface(window_);
+    if (surface == nullptr || surface->w != frame.width || surface->h != frame.height) return;
+    if (exposed) patches = {{{0, 0}, frame.size()}};
+
+    std::vector<SDL_Rect> areas;
+    for (const Box& patch : patches) Copy(frame, areas.emplace_back(ToRect(patch)), *surface);
+    SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
   }
 
  private:
   SDL_Window* window_;
-  Bitmap frame_;
-  SoftwareCanvas canvas_{frame_};
+  PatchingCanvas canvas_;
 };
 
 }  // namespace

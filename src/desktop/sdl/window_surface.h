@@ -14,8 +14,14 @@ class WindowSurface {
   virtual ~WindowSurface() = default;
 
   virtual Canvas& BeginFrame() = 0;
-  virtual void ShowFrame() = 0;
+  // `exposed` tells that the window has lost the frame before.
+  virtual void ShowFrame(bool exposed) = 0;
 };
+
+inline SDL_Rect ToRect(const Box& box) {
+  return {static_cast<int>(box.min.x), static_cast<int>(box.min.y), static_cast<int>(box.size().x),
+          static_cast<int>(box.size().y)};
+}
 
 // Null without a real graphics card. OpenGL emulated on the processor is slower than the software
 // surface and takes far more memory; naming a driver in SDL_RENDER_DRIVER overrides this choice.
