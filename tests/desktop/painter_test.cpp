@@ -5,8 +5,12 @@
 #include <cmath>
 #include <set>
 
+#include "desktop/sdl/patching_canvas.h"
+#include "desktop/sdl/picture_codec.h"
 #include "desktop/sdl/sdl_backends.h"
 #include "support/log_check.h"
+#include "support/process.h"
+#include "support/virtual_screen.h"
 
 namespace lollimar::desktop {
 namespace {
@@ -170,6 +174,57 @@ TEST_F(PainterTest, AnimatedScaleReusesBitmapsAndComesToRestSharp) {
   EXPECT_TRUE(painter.Paint(frameAt(1.07F), canvas));
   EXPECT_EQ(painter.Capture(frameAt(0.9F))->rgba,
             Painter(BuiltAssets()).Capture(frameAt(0.9F))->rgba);
+}
+
+TEST_F(PainterTest, LargeArtShowsAtOnceAndComesToRestSharp) {
+  const DrawList frame{
+      {300, 300}, kWhite, {{DrawPicture{art->Find("map/meadow"), {{150, 150}, {512, 1200}}}}}};
+  const PicturePtr sharp = Painter(BuiltAssets()).Capture(frame);
+  Bitmap shown(300, 300);
+  SoftwareCanvas canvas(shown);
+
+  EXPECT_FALSE(painter.Paint(frame, canvas));
+  EXPECT_LT(Difference(*ToPicture(shown), *sharp), 0.1);
+  ASSERT_TRUE(Eventually([&] { return painter.Paint(frame, canvas); }));
+  EXPECT_EQ(Difference(*ToPicture(shown), *sharp, 0), 0);
+}
+
+TEST_F(PainterTest, PatchingPaintsLittleAndLeavesNothingStale) {
+  DrawList frame{{300, 300},
+                 kWhite,
+                 {{DrawPicture{art->Find("ui/star"), {{60, 60}, {64, 64}}}},
+                  {DrawPicture{art->Find("ui/mascot_happy"), {{70, 70}, {64, 64}}}}}};
+  auto& top = std::get<DrawPicture>(frame.commands[1].shape);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"moved", [&] { top.at.center.x += 20; }},
+      {"flipped", [&] { top.flipX = true; }},
+      {"turned", [&] { top.at.angle = 180; }},
+      {"faded", [&] { top.color.a = 0.5F; }},
+      {"added", [&] { top.blend = platform::Blend::Add; }},
+      {"replaced", [&] { top.picture = art->Find("ui/mascot_sad"); }},
+      {"clipped",
+       [&] {
+         frame.commands[1].clip = Box{{0, 0}, {90, 90}};
+       }},
+      {"reordered", [&] { std::swap(frame.commands[0], frame.commands[1]); }},
+      {"removed", [&] { frame.commands.pop_back(); }},
+  };
+  PatchingCanvas canvas;
+  canvas.Resize(300, 300);
+  const auto paintedPixels = [&] {
+    painter.Paint(frame, canvas);
+    float pixels = 0;
+    for (const Box& patch : canvas.Finish()) pixels += patch.size().x * patch.size().y;
+    return pixels;
+  };
+
+  EXPECT_EQ(paintedPixels(), 300 * 300);
+  EXPECT_EQ(paintedPixels(), 0);
+  for (const auto& [name, change] : changes) {
+    change();
+    EXPECT_LE(paintedPixels(), 128 * 128) << name;
+    EXPECT_EQ(Difference(*ToPicture(canvas.picture()), *painter.Capture(frame), 1), 0) << name;
+  }
 }
 
 TEST_F(PainterTest, LetsGoOfPicturesThatAreNoLongerDrawn) {

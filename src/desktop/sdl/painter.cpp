@@ -19,7 +19,7 @@ using platform::DrawPicture;
 using platform::DrawText;
 using platform::Placement;
 
-constexpr std::size_t kCacheBaseBytes = 16 << 20;
+constexpr std::size_t kCacheBaseBytes = 8 << 20;
 constexpr float kCacheBytesPerFramePixel = 16;
 constexpr float kMaxRenditionSide = 8192;
 constexpr float kMaxRenditionPixels = 16e6F;

@@ -1,14 +1,21 @@
 #include "desktop/sdl/patching_canvas.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <glm/common.hpp>
 #include <glm/ext/vector_int2.hpp>
 #include <string_view>
+#include <thread>
 
 namespace lollimar::desktop {
 namespace {
 
 constexpr int kCellPixels = 32;
+// Most frames are done by then, and are spared the cost of starting threads.
+constexpr std::chrono::milliseconds kTimeToPaintAlone{3};
+constexpr std::size_t kMaxThreads = 4;
 
 int CellsOver(int pixels) { return (pixels + kCellPixels - 1) / kCellPixels; }
 
@@ -71,8 +78,27 @@ void PatchingCanvas::Draw(const Stamp& stamp, const Box& clip) {
 
 std::vector<Box> PatchingCanvas::Finish() {
   std::vector<Box> patches = ChangedPatches();
-  for (const Box& patch : patches) Paint(patch);
+  const auto deadline = std::chrono::steady_clock::now() + kTimeToPaintAlone;
+  std::span<const Box> left = patches;
+  for (; !left.empty() && std::chrono::steady_clock::now() < deadline; left = left.subspan(1)) {
+    Paint(left.front());
+  }
+  if (!left.empty()) PaintOnSeveralThreads(left);
   return patches;
+}
+
+// Patches do not overlap, so the threads share nothing that is written.
+void PatchingCanvas::PaintOnSeveralThreads(std::span<const Box> patches) {
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < patches.size(); i = next++) Paint(patches[i]);
+  };
+  const std::size_t cores = std::thread::hardware_concurrency();
+  std::vector<std::jthread> others;
+  while (others.size() + 1 < std::min({kMaxThreads, cores, patches.size()})) {
+    others.emplace_back(work);
+  }
+  work();
 }
 
 // In each row of cells, from the first that has changed to the last.
@@ -95,9 +121,10 @@ std::vector<Box> PatchingCanvas::ChangedPatches() const {
 }
 
 void PatchingCanvas::Paint(const Box& patch) {
-  canvas_.Fill(background_, patch);
+  SoftwareCanvas canvas(picture_);
+  canvas.Fill(background_, patch);
   for (const auto& [stamp, area] : stamps_) {
-    if (const Box part = Intersection(area, patch); !IsEmpty(part)) canvas_.Draw(stamp, part);
+    if (const Box part = Intersection(area, patch); !IsEmpty(part)) canvas.Draw(stamp, part);
   }
 }
 

@@ -4,6 +4,9 @@
 // whose hash is the last frame's is left as it is.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "desktop/sdl/software_canvas.h"
 
 namespace lollimar::desktop {
@@ -28,10 +31,10 @@ class PatchingCanvas final : public Canvas {
   };
 
   std::vector<Box> ChangedPatches() const;
+  void PaintOnSeveralThreads(std::span<const Box> patches);
   void Paint(const Box& patch);
 
   Bitmap picture_;
-  SoftwareCanvas canvas_{picture_};
   int columns_ = 0;
   int rows_ = 0;
   Color background_;

@@ -158,7 +158,7 @@ class SdlWindow final : public Window, private platform::Display, private platfo
 
 std::unique_ptr<Window> OpenWindow(const WindowOptions& options, const AssetFolders& assets) {
   // Left to adjust this by itself, the allocator keeps tens of megabytes of freed bitmaps.
-  constexpr int kReturnedWhenFreedBytes = 512 << 10;
+  constexpr int kReturnedWhenFreedBytes = 128 << 10;
   mallopt(M_MMAP_THRESHOLD, kReturnedWhenFreedBytes);
   return std::make_unique<SdlWindow>(options, assets);
 }
