@@ -39,9 +39,17 @@ void PlayFromTheMap(Game& game, int level) {
   Settle(game);
 }
 
-}  // namespace
+// The game has 100 levels, so the two halves of the sitting play the same ones.
+std::vector<double> PlayHalfTheSitting(Game& game, double (*megabytes)()) {
+  std::vector<double> afterEachLevel;
+  for (int played = 0; played < kLevelsPlayed / 2; ++played) {
+    PlayFromTheMap(game, played % static_cast<int>(Level::all->size()) + 1);
+    afterEachLevel.push_back(megabytes());
+  }
+  return afterEachLevel;
+}
 
-void MeasureMemory() {
+void MeasureInAWindow() {
   const VirtualScreen screen({});
   const TemporaryFolder save;
   platform::DrawList frame;
@@ -54,22 +62,31 @@ void MeasureMemory() {
   UseDesktop(setup, screen, save.path());
   Game game(setup);
 
-  // Each level is played twice, so the two halves of the sitting should need the same.
-  std::vector<double> firstHalf;
-  std::vector<double> secondHalf;
-  for (int played = 0; played < kLevelsPlayed; ++played) {
-    PlayFromTheMap(game, played % static_cast<int>(Level::all->size()) + 1);
-    (played < kLevelsPlayed / 2 ? firstHalf : secondHalf).push_back(ResidentMegabytes());
-    if (played % 10 == 0) {
-      auto m = mallinfo2();
-      printf("%d rss %.1f peak %.1f inuse %.1f free %.1f mmap %.1f\n", played, ResidentMegabytes(),
-             PeakMegabytes(getpid()), m.uordblks / 1e6, m.fordblks / 1e6, m.hblkhd / 1e6);
-      fflush(stdout);
-    }
-  }
+  const double first = Percentile(PlayHalfTheSitting(game, ResidentMegabytes), 0.5);
+  const double second = Percentile(PlayHalfTheSitting(game, ResidentMegabytes), 0.5);
   ReportAtMost("peak over 200 levels in a row", PeakMegabytes(getpid()), "MB", 100);
-  Report("between levels, the median of the first 100", Percentile(firstHalf, 0.5), "MB");
-  Report("between levels, the median of the second 100", Percentile(secondHalf, 0.5), "MB");
+  Report("between levels, the median of the first 100", first, "MB");
+  Report("between levels, the median of the second 100", second, "MB");
+}
+
+double AllocatedMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
+// Bitmaps come and go by the megabyte, which would hide a slow leak.
+void MeasureWithoutPictures() {
+  Game game({});
+  const double first = PlayHalfTheSitting(game, AllocatedMegabytes).back();
+  const double second = PlayHalfTheSitting(game, AllocatedMegabytes).back();
+  ReportAtMost("headless, the heap's growth over the second 100", second - first, "MB", 0.1);
+}
+
+}  // namespace
+
+void MeasureMemory() {
+  MeasureInAWindow();
+  MeasureWithoutPictures();
 }
 
 }  // namespace lollimar::bench

@@ -53,7 +53,7 @@ void MeasureAt(WindowSize size) {
 
   measure("scrolling the map", [&] { FlingToTheLastArea(game); });
   measure("opening popups", [&] {
-    for (const char* button : {"Settings", "Coins", "Lives"}) OpenAndClose(game, button);
+    for (const char* button : {"Settings", "Coins", "Lives", "Wheel"}) OpenAndClose(game, button);
   });
   measure("resizing the map", [&] { Resize(window, size); });
   measure("starting a level", [&] {

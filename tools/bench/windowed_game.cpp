@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "bench/figures.h"
 #include "desktop/sdl/sdl_backends.h"
@@ -24,8 +25,6 @@ class EventPump : public platform::Service {
  private:
   platform::InputSource& window_;
 };
-
-void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 }  // namespace
 
@@ -59,10 +58,11 @@ WindowedGame::WindowedGame(WindowSize size, const std::filesystem::path& firstLe
 }
 
 void WindowedGame::RunFrame(Scene& scene) {
-  if (!loop_) loop_.emplace(scene, Sleep);
-  const double start = ThreadSeconds();
+  if (!loop_) loop_.emplace(scene, [this](double seconds) { restSeconds_ = seconds; });
+  const double start = WallSeconds();
   loop_->RunFrame();
-  frameMilliseconds_.push_back((ThreadSeconds() - start) * 1e3);
+  frameMilliseconds_.push_back((WallSeconds() - start) * 1e3);
+  std::this_thread::sleep_for(std::chrono::duration<double>(std::exchange(restSeconds_, 0)));
 }
 
 Recording WindowedGame::Record(const std::function<void()>& play) {

@@ -18,7 +18,7 @@ void UseDesktop(playtest::GameSetup& setup, const VirtualScreen& screen,
 struct Recording {
   double seconds = 0;
   double processSeconds = 0;
-  std::vector<double> frameMilliseconds;  // the processor time that each frame took
+  std::vector<double> frameMilliseconds;  // of real time, without the sleep after each
 
   double framesPerSecond() const { return static_cast<double>(frameMilliseconds.size()) / seconds; }
   double percentOfACore() const { return processSeconds / seconds * 100; }
@@ -40,6 +40,7 @@ class WindowedGame {
   VirtualScreen screen_;
   playtest::TemporaryFolder save_;
   std::vector<double> frameMilliseconds_;
+  double restSeconds_ = 0;
   std::optional<FrameLoop> loop_;
   std::optional<playtest::Game> game_;
 };
