@@ -87,7 +87,6 @@ void MakeMischief(Services& services, Dice& dice) {
     UpsetServer(*server, services.Get<LocalHttp>(), dice);
   }
 
-
   UpsetSocialNetwork(services.Get<SampleNetwork>(), dice);
   services.Get<SavedSharing>().outcome = Perhaps(LaterAnswers::Outcome::Succeed, dice);
   services.Get<LoggedAndroidBridge>().failing = dice.Chance(kTroubleChance);

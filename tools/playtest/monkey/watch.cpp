@@ -115,7 +115,8 @@ void Watch::CheckProfile() {
 void Watch::CheckBoardAnswers() {
   const SessionAssistant& session = *SessionAssistant::main;
   const bool eventful = std::exchange(boardEvents_, session.eventCount) != session.eventCount;
-  if (eventful || page_ != Pages::kField || session.wait || BoardTakesInput()) {
+  const bool playable = BoardTakesInput() && Time::Scale() > 0;
+  if (eventful || playable || page_ != Pages::kField || session.wait) {
     boardAliveAt_ = steps_;
   } else if (steps_ - boardAliveAt_ > kLongestDeadBoardSeconds * kStepsPerSecond) {
     throw Failure("the board takes no input and nothing happens on it");
