@@ -27,8 +27,9 @@ using platform::Key;
 using platform::PointerEvent;
 using Action = PointerEvent::Action;
 
-// The developers' buttons that wipe the save, which would look like lost progress.
-constexpr std::array kNeverTapped{"Reset", "DeletePrefs"};
+// The developers' buttons that do harm on purpose: two wipe the save, one covers the page with an
+// ad.
+constexpr std::array kNeverTapped{"Reset", "DeletePrefs", "InterstitialAd"};
 // What leads on to the next level and through it. The first of these that is in reach is tapped.
 constexpr std::array kOnwardButtons{"Start", "Resume", "Next", "Retry", "Continue",
                                     "Spin",  "Accept", "OK",   "Close"};

@@ -85,6 +85,8 @@ void Monkey::PlaySpell(double lastMinute) {
     }
     game_->Step();
     game_->Wait(dice_.Range(0.0F, longestPauseSeconds));
+    // The end of a spell would seldom fall on a page that is seldom seen.
+    if (dice_.Chance(0.5F) && pagesLeft_.insert(watch_.page()).second) GoHome();
   }
 }
 

@@ -6,6 +6,8 @@
 
 #include <iosfwd>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "playtest/game.h"
 #include "playtest/monkey/dice.h"
@@ -34,6 +36,7 @@ class Monkey {
   GameSetup setup_;
   Dice dice_;
   Watch watch_;
+  std::set<std::string> pagesLeft_;  // from which the way back to the map has been tried
   std::optional<Game> game_;
 };
 
