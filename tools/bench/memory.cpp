@@ -77,9 +77,13 @@ double AllocatedMegabytes() {
 // Bitmaps come and go by the megabyte, which would hide a slow leak.
 void MeasureWithoutPictures() {
   Game game({});
-  const double first = PlayHalfTheSitting(game, AllocatedMegabytes).back();
-  const double second = PlayHalfTheSitting(game, AllocatedMegabytes).back();
-  ReportAtMost("headless, the heap's growth over the second 100", second - first, "MB", 0.1);
+  const auto afterASitting = [&] {
+    PlayHalfTheSitting(game, AllocatedMegabytes);
+    return PlayHalfTheSitting(game, AllocatedMegabytes).back();
+  };
+  const double first = afterASitting();
+  Report("headless, the heap after 200 levels", first, "MB");
+  ReportAtMost("its growth over 200 more", afterASitting() - first, "MB", 0.05);
 }
 
 }  // namespace
