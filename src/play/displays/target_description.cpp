@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/services/localization.h"
 #include "engine/ui/graphics.h"
+#include "profile/saturating_add.h"
 
 namespace lollimar {
 namespace {
@@ -28,7 +29,7 @@ std::optional<int> TargetCount(const LevelProfile& level) {
       return cells([](const SlotSettings& cell) { return cell.jelly_level > 0; });
     case FieldTarget::Block:
       return cells([](const SlotSettings& cell) { return cell.block_type == "Block"; });
-    case FieldTarget::Color: return std::accumulate(colors.begin(), colors.end(), 0);
+    case FieldTarget::Color: return std::accumulate(colors.begin(), colors.end(), 0, SaturatingAdd);
     case FieldTarget::SugarDrop: return level.targetSugarDropsCount;
     case FieldTarget::Jam: return static_cast<int>(level.slots.size());
     case FieldTarget::None: break;
