@@ -31,30 +31,29 @@ Object& LogsIn(Button& button, const char* origin) {
       .object();
 }
 
+// The player's picture, as a badge on a button's corner.
+void AddPortrait(Object& button) {
+  Object& portrait = kit::Picture(button, "Portrait", {}, {21, 21}, {24, 24}).object();
+  portrait.Add<AvatarButton>().buttonDefaultImage = "ui/avatar_placeholder";
+  kit::Picture(portrait, "Frame", "ui/avatar_frame", {0, 0}, {29, 29});
+}
+
 void AddDockButtons(const Stage& stage) {
-  kit::Opens(AddDockButton(stage, "Leaderboard", "icons/leaderboard", kit::Tone::Blue),
-             Pages::kLeaderboard);
+  Button& ranking = AddDockButton(stage, "Leaderboard", "icons/leaderboard", kit::Tone::Blue);
+  AddPortrait(kit::Opens(ranking, Pages::kLeaderboard).object());
   auto& either = MapDock(stage).Add<LoginOrInvite>();
   either.login =
       LogsIn(AddDockButton(stage, "Login", "icons/friends", kit::Tone::Green), Pages::kLevelList);
-  either.invite =
-      kit::OnClick(AddDockButton(stage, "Invite", "icons/invite", kit::Tone::Green), [] {
-        PlayersManager::Instance().InviteFriends(Pages::kLevelList);
-      }).object();
-}
-
-void AddPortrait(Object& hud) {
-  Object& portrait = kit::Picture(hud, "Portrait", {}, {0, -34}, {44, 44}, Anchor::kTop).object();
-  portrait.Add<AvatarButton>().buttonDefaultImage = "ui/avatar_placeholder";
-  kit::Picture(portrait, "Frame", "ui/avatar_frame", {0, 0}, {53, 53});
-  kit::Opens(kit::AsButton(portrait), Pages::kLeaderboard);
+  Button& invite = AddDockButton(stage, "Invite", "icons/invite", kit::Tone::Green);
+  kit::OnClick(invite, [] { PlayersManager::Instance().InviteFriends(Pages::kLevelList); });
+  either.invite = invite.object();
 }
 
 void AddWayBack(Object& hud, const Json& settings) {
   auto& back = hud.Add<BackToFacebookBtn>();
   back.iosPageLink = settings["iosPage"].AsString();
   back.storePageLink = settings["androidAppPage"].AsString();
-  back._buttonBackToFacebook = kit::TextButton(hud, "BackToFacebook", "Social/Back", {0, -92},
+  back._buttonBackToFacebook = kit::TextButton(hud, "BackToFacebook", "Social/Back", {0, -84},
                                                {230, 48}, kit::Tone::Blue, Anchor::kTop);
   back._buttonBackToFacebook->object().SetActive(false);
 }
@@ -74,10 +73,8 @@ void AddLivesOffer(Object& market) {
 }  // namespace
 
 void AddSocialButtons(Stage& stage) {
-  Object& hud = stage.panel(kMapHudPanel);
   AddDockButtons(stage);
-  AddPortrait(hud);
-  AddWayBack(hud, stage.Data("settings.json")["social"]);
+  AddWayBack(stage.panel(kMapHudPanel), stage.Data("settings.json")["social"]);
   AddLivesOffer(stage.panel(Pages::kItemMarket));
 }
 

@@ -31,8 +31,10 @@ SavedSharing::Result SavedSharing::Save(const Content& content) {
 
   const std::string where = files_.Location(content.image ? picture : text);
   Log::Info("Sharing stand-in: saved as {}", where);
-  const StandInDialog notice{Translate("StandIn/SharedTitle"),
-                             Translate("StandIn/SharedText") + "\n" + where, Sprite(content.image)};
+  const StandInDialog notice{.title = Translate("StandIn/SharedTitle"),
+                             .text = Translate("StandIn/SharedText"),
+                             .picture = Sprite(content.image),
+                             .path = where};
   notice.Show({});
   return Result::Shared;
 }

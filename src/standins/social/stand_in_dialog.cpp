@@ -64,6 +64,10 @@ void FillCard(Object& card, const StandInDialog& dialog) {
   Text& body = AddText(AddBox(card, "Text", {0, -52}, {314, 108}), dialog.text, 15, kInk);
   body.weight = FontWeight::Regular;
   body.wrap = true;
+  if (!dialog.path.empty()) {
+    body.object().rect()->Place({0, -32}, {314, 68});
+    AddText(AddBox(card, "Path", {0, -82}, {320, 28}), dialog.path, 13, kInk);
+  }
 
   if (dialog.accept.empty()) return AddAnswer(card, "OK", Translate("Common/OK"), 0, true);
   AddAnswer(card, "Cancel", Translate("Common/Cancel"), -80, false);

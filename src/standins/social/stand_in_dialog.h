@@ -15,6 +15,7 @@ struct StandInDialog {
   Sprite picture;
   // The caption of the button "Accept", beside "Cancel". Without one there is only "OK".
   std::string accept;
+  std::string path;  // apart from the text, so that it reads left to right in every language
 
   // The back key answers false.
   void Show(std::function<void(bool accepted)> answered) const;
