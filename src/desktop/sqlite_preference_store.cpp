@@ -135,6 +135,8 @@ void SqlitePreferenceStore::Open(const fs::path& file) {
   Execute(database, kSetUp);
   Statement check(database, "PRAGMA integrity_check(1)");
   if (!check.NextRow() || check.Text(0) != "ok") throw Damaged("it fails its integrity check");
+  // Asked again now that the header has been read, since that too can forbid writing.
+  if (sqlite3_db_readonly(database, "main") == 1) throw Damaged("its header forbids writing");
   SqlitePreferenceStore::Load();
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
