@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "ads/units/ad_units.h"
@@ -18,6 +19,10 @@ class AdAdapter : public Tracked {
   virtual bool IsInitialized() const { return initialized_; }
 
  protected:
+  // The identifier, unless it is blank.
+  static const std::string& Required(const std::string& id, const char* complaint);
+  static bool GameIsMuted();
+
   bool initialized_ = false;
 };
 
