@@ -14,6 +14,10 @@
 #include "engine/services/localization.h"
 #include "engine/services/preferences.h"
 #include "platform/server_access.h"
+#include "standins/ads/admob.h"
+#include "standins/ads/tappx.h"
+#include "standins/ads/vungle.h"
+#include "standins/ads/windows_store_ads.h"
 #include "standins/analytics.h"
 #include "standins/headless.h"
 #include "standins/headless_device.h"
@@ -105,6 +109,13 @@ void ProvideAnalytics(Services& services) {
   ProvideStandIn<platform::StandardAnalytics, LoggedStandardAnalytics>(services);
 }
 
+void ProvideAdNetworks(Services& services) {
+  ProvideStandIn<platform::AdMob, AdMobStandIn>(services);
+  ProvideStandIn<platform::Vungle, VungleStandIn>(services);
+  ProvideStandIn<platform::Tappx, TappxStandIn>(services);
+  ProvideStandIn<platform::WindowsStoreAds, WindowsStoreAdsStandIn>(services);
+}
+
 // What is the same with a window and without. The clock, device, display, input and sound are
 // already there, and each of these may use those before it.
 void ProvideSharedServices(Services& services, const Options& options, const Storage& storage) {
@@ -115,6 +126,7 @@ void ProvideSharedServices(Services& services, const Options& options, const Sto
   ProvideAnalytics(services);
   ProvideStandIn<platform::NotificationScheduler, NotificationFile>(
       services, *storage.files, services.Get<platform::Clock>());
+  ProvideAdNetworks(services);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ void AddPlayManagers(Stage& stage);
 void AddSocialManagers(Stage& stage);
 void AddBoardManagers(Stage& stage);
 void AddServiceManagers(Stage& stage);
+void AddAdManager(Stage& stage);
 
 // Templates.
 void AddCellTemplates(Stage& stage);

@@ -19,6 +19,7 @@ void LoadGameScene(Scene& scene, const SceneSetup& setup) {
     AddBoardManagers(stage);
     AddPlayManagers(stage);
     AddServiceManagers(stage);
+    AddAdManager(stage);
 
     // Templates.
     AddCellTemplates(stage);

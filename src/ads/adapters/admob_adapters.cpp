@@ -56,12 +56,12 @@ void AdMobBanner::Initialize(const std::string& /*appId*/, const std::string& ad
 }
 
 void AdMobBanner::PrepareAds() {
-  _bannerView = Use<AdMob>().CreateBannerView(
-      _adUnit, SizeOf(_sizePosition.Size), BannerAdsUtils::ToGoogleAdMobPosition(_sizePosition),
-      Guarded([this](bool loaded) {
-        _isAdLoaded = loaded;
-        if (loaded && !_isAdShowing) _bannerView->Hide();
-      }));
+  _bannerView = Use<AdMob>().CreateBannerView(_adUnit, SizeOf(_sizePosition.Size),
+                                              BannerAdsUtils::ToGoogleAdMobPosition(_sizePosition),
+                                              Guarded([this](bool loaded) {
+                                                _isAdLoaded = loaded;
+                                                if (loaded && !_isAdShowing) _bannerView->Hide();
+                                              }));
   _bannerView->Load(AdMobShared::Request());
   initialized_ = true;
   EventsMngr::SendBannerAdInitialized(true, kNetwork);

@@ -13,7 +13,9 @@ class InterstitialTappx : public IInterstitialAds {
  public:
   // Tappx knows its own identifiers and starts by itself.
   void Initialize(const std::string& /*appId*/, const std::string& /*adUnit*/) override {}
-  bool IsInitialized() const override { return CurrentServices().Find<platform::Tappx>() != nullptr; }
+  bool IsInitialized() const override {
+    return CurrentServices().Find<platform::Tappx>() != nullptr;
+  }
   bool IsAdAvailable() override { return IsInitialized(); }
 
   void Show() override {

@@ -51,10 +51,10 @@ void VungleShared::BringUp(AdAdapter& adapter, const char* who, Str appId,
     if (!adapter.IsInitialized()) prepare();
   });
   sdk.AddListener({.initialized = adapter.Guarded([] {
-                     _isInitialized = true;
-                     Use<Vungle>().SetCcpaConsent(Consent);
-                     SendOnInitialized();
-                   })});
+    _isInitialized = true;
+    Use<Vungle>().SetCcpaConsent(Consent);
+    SendOnInitialized();
+  })});
   sdk.Initialize(appId);
 }
 
@@ -131,7 +131,8 @@ void VideoVungle::OnPlayable(Str placement, bool playable) {
 
 void VideoVungle::OnFinished(Str placement, bool completed, bool clicked) {
   if (placement != _adUnit) return;
-  Log::Info("Ad finished - placementID {} isCompleted: {}", placement, completed ? "True" : "False");
+  Log::Info("Ad finished - placementID {} isCompleted: {}", placement,
+            completed ? "True" : "False");
   OnAdFinished.Send({completed, clicked, kNetwork});
   Use<Vungle>().LoadAd(_adUnit);
 }

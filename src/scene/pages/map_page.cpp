@@ -4,6 +4,7 @@
 #include "scene/builders.h"
 #include "scene/stage.h"
 #include "scene/store/counters.h"
+#include "shell/layout/banner_room.h"
 #include "shell/layout/layout_adapters.h"
 #include "shell/layout/screen_shape.h"
 #include "shell/map/map_widgets.h"
@@ -92,6 +93,7 @@ void AddMapPage(Stage& stage) {
   AddLevelMap(stage, world);
 
   Object& hud = stage.AddPanel(kMapHudPanel, Tier::Hud, Entrance::Instant, Scenery::Map);
+  hud.Add<BannerRoom>();
   const Vec2 inset = kCounterSize / 2.0F + kEdgeMargin;
   AddLifeCounter(hud, {inset.x, -inset.y}, Anchor::kTopLeft);
   AddCoinCounter(hud, -inset, Anchor::kTopRight);

@@ -1,9 +1,11 @@
 // The offer to play on when the moves or the time have run out, and the note on a skipped video.
+#include "ads/free_continue_interstitial_ads.h"
 #include "board/levels/level_profile.h"
 #include "play/displays/level_masks.h"
 #include "play/session/no_more_moves_btns_mngr.h"
 #include "play/session_assistant.h"
 #include "profile/continues.h"
+#include "profile/item_counter.h"
 #include "scene/builders.h"
 #include "scene/kit.h"
 #include "scene/stage.h"
@@ -71,6 +73,34 @@ Object& AddOffer(const Popup& popup, Limitation limitation, const std::string& g
   return offer;
 }
 
+// Shows its children while the next continue is free.
+class FreeContinueMask : public Component {
+  void OnCreate() override { ItemCounter::refresh.Subscribe(this, &FreeContinueMask::OnEnable); }
+  void OnEnable() override {
+    const bool free = SessionAssistant::main->continueClicked == SessionAssistant::kFreeContinue;
+    for (Object* child : object().children()) child->SetActive(free);
+  }
+};
+
+// A button on the offer, and the page it opens, which explains the video and plays it.
+void AddFreeContinue(Stage& stage, Object& offerCard) {
+  Object& whileFree = kit::Fill(offerCard, "WhileFree");
+  whileFree.Add<FreeContinueMask>();
+  kit::Opens(
+      kit::IconButton(whileFree, "AboutVideo", "icons/info", {140, -178}, 48, kit::Tone::Blue),
+      Pages::kFreeContinue);
+
+  Object& card = stage.AddPopup(Pages::kFreeContinue, "Ads/FreeTitle", 400).card;
+  kit::GoesBack(kit::CloseButton(card));
+  kit::Picture(card, "Mascot", "ui/mascot_happy", {0, 84}, {122, 130});
+  kit::Paragraph(card, "Info", Translate("Ads/FreeInfo"), {0, -42}, {330, 112});
+  Button& watch = kit::TextButton(card, "Watch", "Ads/Watch", {0, 62}, {210, 64}, kit::Tone::Green,
+                                  Anchor::kBottom);
+  watch.onClick.Subscribe(&watch.object().Add<FreeContinueInterstitialAds>(),
+                          &FreeContinueInterstitialAds::Purchase);
+  stage.AddPopupPage(Pages::kFreeContinue, Scenery::Field);
+}
+
 void AddNoMoreMoves(Stage& stage) {
   const Popup popup = stage.AddPopup(Pages::kNoMoreMoves, "", 470);
   AddCoinBalance(popup.card, {0, 160});
@@ -83,6 +113,7 @@ void AddNoMoreMoves(Stage& stage) {
   popup.panel.Add<NoMoreMovesBtnsMngr>().cancelButton = kit::TextButton(
       popup.card, "Decline", "Continue/decline", {0, -178}, {190, 52}, kit::Tone::Pink);
   stage.AddPopupPage(Pages::kNoMoreMoves, Scenery::Field);
+  AddFreeContinue(stage, popup.card);
 }
 
 // Back to the offer, unless the player has paid while waiting for the video.

@@ -4,7 +4,6 @@
 #include "engine/services/screen.h"
 #include "engine/ui/rect.h"
 #include "shell/device/xaqobject.h"
-#include "shell/screens/page_names.h"
 #include "shell/screens/ui_assistant.h"
 
 namespace lollimar {
@@ -16,15 +15,14 @@ constexpr float kNarrowBannerHeightPixels = 50;
 }  // namespace
 
 float BannerRoom::HeightPixels() {
+  if (!XAQOBJECT::SimplifiedApplicationPlatform()) return 0;
   return Screen::Size().x >= kWideBannerPixels.x ? kWideBannerPixels.y : kNarrowBannerHeightPixels;
 }
 
 void BannerRoom::OnCreate() { UIAssistant::onScreenResize.Subscribe(this, &BannerRoom::Refresh); }
 
 void BannerRoom::Refresh() {
-  const bool banner = XAQOBJECT::SimplifiedApplicationPlatform().has_value() &&
-                      UIAssistant::BannerBelongsOn(Pages::kField);
-  const float lift = banner ? HeightPixels() / object().GetInParents<Canvas>()->Scale() : 0;
+  const float lift = HeightPixels() / object().GetInParents<Canvas>()->Scale();
   Rect& rect = object().Require<Rect>();
   rect.SetOffsets(rect.offsetMin() + Vec2(0, lift - lift_), rect.offsetMax());
   lift_ = lift;

@@ -12,6 +12,7 @@ inline constexpr const char* kField = "Field";
 inline constexpr const char* kPause = "Pause";
 inline constexpr const char* kTargetIsReached = "TargetIsReached";
 inline constexpr const char* kNoMoreMoves = "NoMoreMoves";
+inline constexpr const char* kFreeContinue = "FreeContinue";
 inline constexpr const char* kInterstitialVideoAdsInfo = "InterstitialVideoAdsInfo";
 inline constexpr const char* kYouWin = "YouWin";
 inline constexpr const char* kYouWinBestScore = "YouWinBestScore";

@@ -5,9 +5,21 @@
 #include "engine/services/screen.h"
 #include "engine/ui/rect.h"
 #include "shell/device/xaqobject.h"
+#include "shell/layout/banner_room.h"
 #include "shell/screens/ui_assistant.h"
 
 namespace lollimar {
+namespace {
+
+// Moves a centred frame up, and shortens it, no more than it has to.
+void KeepAboveBanner(Rect& frame, const Rect& canvas) {
+  const float height = canvas.size().y;
+  const float banner = BannerRoom::HeightPixels() / Screen::Size().y * height;
+  frame.sizeDelta.y = std::min(frame.sizeDelta.y, height - banner);
+  frame.anchoredPosition.y = std::max(0.0F, banner - (height - frame.sizeDelta.y) / 2);
+}
+
+}  // namespace
 
 void UICanvasRresizer::OnUpdate() {
   const Vec2 size = Screen::Size();
@@ -35,6 +47,7 @@ void PopupResizer::Resize() {
   object().rect()->sizeDelta = {
       share(portrait ? PortraitWidthPercentage : LandscapeWidthPercentage, canvas.x, maxWidth),
       share(portrait ? PortraitHightPercentage : LandscapeHightPercentage, canvas.y, maxHeight)};
+  KeepAboveBanner(*object().rect(), *rootCanvas);
 
   if (Rect* list = ScrollViewRectTransform) {
     const float top = Screen::Height() > Screen::Width() ? 5 : 0;

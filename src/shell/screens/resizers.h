@@ -16,7 +16,7 @@ class UICanvasRresizer : public Component {
   Vec2 screenSize_{0, 0};
 };
 
-// Gives a popup a share of the canvas, up to a largest size.
+// Gives a popup a share of the canvas, up to a largest size, and keeps it clear of the banner.
 class PopupResizer : public Component {
  public:
   Handle<Rect> rootCanvas;
