@@ -3,6 +3,9 @@
 
 namespace lollimar {
 
+// A video that has not reported its end after this long is no longer waited for.
+inline constexpr float kLongestVideoSeconds = 90;
+
 class VideoAllowance {
  public:
   static constexpr const char* kDayCountKey = "videoRewardShownCountTotal";

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ads/video_allowance.h"
 #include "board/levels/level_profile.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -35,7 +36,6 @@ constexpr float kSkippedVideoNoticeSeconds = 0.8F;
 constexpr float kAnswerPollSeconds = 0.5F;
 // How long the bare board may show before an unanswered offer comes back.
 constexpr float kOfferReturnSeconds = 1.5F;
-constexpr float kLongestVideoSeconds = 90;
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include "shell/diagnostics/debug_tools.h"
 
+#include "ads/qads_manager.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/widgets.h"
 #include "events/events_mngr.h"
-#include "shell/screens/ui_assistant.h"
 
 namespace lollimar {
 
@@ -18,7 +18,7 @@ void DebugTools::ShowInterstitialVideoAd() { EventsMngr::SendShowVideoAds(); }
 void DebugTools::ShowInterstitialAd() { EventsMngr::SendShowInterstitialBannerAd(true, true); }
 
 void DebugTools::ShowBannerAd() {
-  EventsMngr::SendShowBannerAds(!UIAssistant::main->isBannerAdVisible());
+  EventsMngr::SendShowBannerAds(!QAdsManager::IsBannerAdVisible());
 }
 
 void DebugTools::DeletedAllPrefs() {

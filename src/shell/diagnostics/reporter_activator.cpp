@@ -1,11 +1,13 @@
 #include "shell/diagnostics/reporter_activator.h"
 
+#include "ads/qads_manager.h"
 #include "engine/services/preferences.h"
 #include "engine/services/screen.h"
 #include "profile/prefs_mngr.h"
 #include "profile/profile_keys.h"
 #include "server/server_keys.h"
 #include "server/srv_manager.h"
+#include "shell/device/device_names.h"
 #include "shell/device/xaqobject.h"
 
 namespace lollimar {
@@ -13,17 +15,16 @@ namespace {
 
 constexpr int kClicksResetButtonStays = 2;
 
-const char* OrientationName() {
-  switch (XAQOBJECT::currentDeviceOrientation()) {
-    case QDeviceOrientation::Portrait: return "Portrait";
-    case QDeviceOrientation::Landscape: return "Landscape";
-    case QDeviceOrientation::Square: return "Square";
-    default: return "Unknown";
-  }
-}
-
 void LogIfStored(const char* label, const std::string& key) {
   if (Prefs().HasKey(key)) Log::Info("{}: {}", label, Prefs().GetString(key));
+}
+
+void LogBannerSettings() {
+  const QAdsManager* ads = QAdsManager::main;
+  if (ads == nullptr) return Log::Info("Banner: False -  - ");
+  Log::Info("Banner: {} - {} - {}", QAdsManager::IsBannerAdsEnabled() ? "True" : "False",
+            NameOf(ads->androidBanerAdsProviderPortrait),
+            NameOf(ads->androidBannerAdsProviderLandscape));
 }
 
 void LogFacts() {
@@ -36,8 +37,9 @@ void LogFacts() {
   Log::Info("User: usr_{}", Prefs().GetString(ServerKey::kUserId));
   Log::Info("Country: {}", SrvManager::Country());
   Log::Info("R: {}", Prefs().GetInt(ProfileKey::kRated));
+  LogBannerSettings();
   Log::Info("Resolution: {}x{}", Screen::Width(), Screen::Height());
-  Log::Info("Orientation: {}", OrientationName());
+  Log::Info("Orientation: {}", NameOf(XAQOBJECT::currentDeviceOrientation()));
   Log::Info("Platform: {}", XAQOBJECT::ApplicationPlatformString());
   Log::Info("OS: {}", device.operatingSystem);
   Log::Info("deviceModel: {}", device.model);
@@ -45,6 +47,8 @@ void LogFacts() {
   Log::Info("deviceRAM: {}", device.memoryMegabytes);
   Log::Info("VersionF: {}", SrvManager::AppVersionFull());
   Log::Info("IR: {}", Prefs().GetString(ServerKey::kInstallReferrer));
+  Log::Info("BannerAdUnit: {}", *QAdsManager::BannerAdUnit);
+  Log::Info("InterstitialADUnit: {}", *QAdsManager::InterstitialAdUnit);
   Log::Info("Windows10Build: {}", XAQOBJECT::Windows10Build());
 }
 

@@ -19,10 +19,16 @@ float BannerRoom::HeightPixels() {
   return Screen::Size().x >= kWideBannerPixels.x ? kWideBannerPixels.y : kNarrowBannerHeightPixels;
 }
 
-void BannerRoom::OnCreate() { UIAssistant::onScreenResize.Subscribe(this, &BannerRoom::Refresh); }
+void BannerRoom::OnCreate() {
+  UIAssistant::onScreenResize.Subscribe(this, &BannerRoom::Refresh);
+  if (!onlyWithBanner) return;
+  UIAssistant::onShowPage.Subscribe(this, [this](const std::string& /*page*/) { Refresh(); });
+}
 
 void BannerRoom::Refresh() {
-  const float lift = HeightPixels() / object().GetInParents<Canvas>()->Scale();
+  const bool wanted =
+      !onlyWithBanner || UIAssistant::BannerBelongsOn(UIAssistant::main->GetCurrentPage());
+  const float lift = wanted ? HeightPixels() / object().GetInParents<Canvas>()->Scale() : 0;
   Rect& rect = object().Require<Rect>();
   rect.SetOffsets(rect.offsetMin() + Vec2(0, lift - lift_), rect.offsetMax());
   lift_ = lift;

@@ -1,5 +1,4 @@
-// Keeps a stretched rectangle clear of the ad banner, on the devices that show one. The room stays
-// while no banner does, so that nothing jumps when a popup brings one along.
+// Keeps a stretched rectangle clear of the ad banner, on the devices that show one.
 #pragma once
 
 #include "engine/core/component.h"
@@ -9,6 +8,9 @@ namespace lollimar {
 // Add it before any component that reads the rectangle.
 class BannerRoom : public Component {
  public:
+  // Otherwise the room is always kept, so that the board stays put when a popup brings a banner.
+  bool onlyWithBanner = false;
+
   // Banners lie along the bottom edge, and are no higher than this. It is 0 where there are no ads.
   static float HeightPixels();
 

@@ -1,8 +1,10 @@
 #include "shell/services/service_assistant.h"
 
+#include "ads/video_allowance.h"
 #include "board/levels/level_profile.h"
 #include "engine/core/input.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/data/strings.h"
 #include "engine/services/preferences.h"
 #include "engine/services/screen.h"
@@ -24,7 +26,10 @@ void ServiceAssistant::OnCreate() {
   main = this;
   rate_it_showed = Prefs().GetInt(ProfileKey::kRated) == 1;
   EventsMngr::OnUpdateAvailable.Subscribe(this, &ServiceAssistant::UpdateAvailable);
-  EventsMngr::OnShowingVideoAd.Subscribe(this, [this] { playingInterstitiaVideolAd = true; });
+  EventsMngr::OnShowingVideoAd.Subscribe(this, [this] {
+    playingInterstitiaVideolAd = true;
+    videoStartedAt_ = Time::Unscaled();
+  });
   EventsMngr::OnInterstitialVideoAdCompleted.Subscribe(
       this, [this](const auto&...) { playingInterstitiaVideolAd = false; });
   UIAssistant::onShowPage.Subscribe(this, [this](const std::string& page) {
@@ -66,7 +71,10 @@ std::string ServiceAssistant::GetAppLink(bool native, bool reviewLink) {
 void ServiceAssistant::MoreApps() const { Open(links.Publisher(RunningStorefront())); }
 
 void ServiceAssistant::ShowPauseMenu(const std::string& originOfCall) const {
-  if (playingInterstitiaVideolAd) return;
+  // A network may never report that its video has ended.
+  if (playingInterstitiaVideolAd && Time::Unscaled() - videoStartedAt_ < kLongestVideoSeconds) {
+    return;
+  }
   UIAssistant::main->ShowPage(Pages::kPause, originOfCall);
   EventsMngr::SendOnPauseMenu();
 

@@ -78,6 +78,7 @@ class ServiceAssistant : public Component {
   static void RatingAnalytics(const std::string& action, const std::string& withReward);
 
   bool playingInterstitiaVideolAd = false;
+  double videoStartedAt_ = 0;        // real seconds
   std::string versionUpdateClicked;  // the key that marks the latest update as taken
 };
 
