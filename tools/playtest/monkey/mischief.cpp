@@ -2,6 +2,10 @@
 
 #include "engine/core/services.h"
 #include "engine/data/json.h"
+#include "standins/ads/admob.h"
+#include "standins/ads/tappx.h"
+#include "standins/ads/vungle.h"
+#include "standins/ads/windows_store_ads.h"
 #include "standins/reachability.h"
 #include "standins/server/built_in_server.h"
 #include "standins/server/local_http.h"
@@ -65,6 +69,13 @@ Outcome Perhaps(Outcome usual, Dice& dice) {
   return dice.Pick({Outcome::Fail, Outcome::Cancel, Outcome::Silent});
 }
 
+void UpsetAds(AdNetworkStandIn& network, Dice& dice) {
+  for (auto* outcome : {&network.starting, &network.loading, &network.showing}) {
+    *outcome = Perhaps(AdNetworkStandIn::Outcome::Succeed, dice);
+  }
+  network.reportsEndings = !dice.Chance(kTroubleChance);
+}
+
 void UpsetSocialNetwork(SampleNetwork& network, Dice& dice) {
   using enum SampleNetwork::Outcome;
   for (auto* dialog : {&network.login, &network.invite}) dialog->outcome = Perhaps(AskPlayer, dice);
@@ -86,6 +97,11 @@ void MakeMischief(Services& services, Dice& dice) {
   if (auto* server = services.Find<BuiltInServer>()) {
     UpsetServer(*server, services.Get<LocalHttp>(), dice);
   }
+
+  UpsetAds(services.Get<AdMobStandIn>(), dice);
+  UpsetAds(services.Get<VungleStandIn>(), dice);
+  UpsetAds(services.Get<TappxStandIn>(), dice);
+  UpsetAds(services.Get<WindowsStoreAdsStandIn>(), dice);
 
   UpsetSocialNetwork(services.Get<SampleNetwork>(), dice);
   services.Get<SavedSharing>().outcome = Perhaps(LaterAnswers::Outcome::Succeed, dice);
