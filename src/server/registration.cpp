@@ -1,9 +1,7 @@
 // SrvManager: who the player is to the server, and telling it so.
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "engine/core/log.h"
 #include "engine/data/json.h"
@@ -17,6 +15,7 @@
 #include "server/server_prefs.h"
 #include "server/srv_manager.h"
 #include "server/wire.h"
+#include "shell/device/device_names.h"
 #include "shell/device/xaqobject.h"
 #include "shell/startup/qgame_manager.h"
 #include "social/social_keys.h"
@@ -30,21 +29,6 @@ constexpr double kRegistrationDelaySeconds = 0.1;
 constexpr char kNoDeviceId[] = "n/a";  // as some devices report it, in either case
 
 bool IsMissing(const std::string& id) { return id.empty() || Contains(ToLower(id), kNoDeviceId); }
-
-// The server goes by the first two letters of a language's English name.
-std::string LanguageInitials() {
-  static const std::map<std::string, std::string> kUnlikeTheirCode{
-      {"bg", "BU"}, {"cs", "CZ"}, {"de", "GE"}, {"el", "GR"}, {"es", "SP"}, {"et", "ES"},
-      {"eu", "BA"}, {"fa", "PE"}, {"fo", "FA"}, {"hr", "CR"}, {"id", "IN"}, {"is", "IC"},
-      {"lt", "LI"}, {"lv", "LA"}, {"nb", "NO"}, {"nl", "DU"}, {"nn", "NO"}, {"pl", "PO"},
-      {"pt", "PO"}, {"sk", "SL"}, {"sr", "SE"}, {"sv", "SW"}, {"tr", "TU"}, {"zh", "CH"}};
-  std::string code = DeviceInfo().language;
-  if (const auto found = kUnlikeTheirCode.find(code); found != kUnlikeTheirCode.end()) {
-    return found->second;
-  }
-  std::ranges::transform(code, code.begin(), [](unsigned char c) { return std::toupper(c); });
-  return code;
-}
 
 SrvManager::Form RegistrationForm() {
   constexpr std::array kKindNames{"Unknown", "Handheld", "Console", "Desktop"};

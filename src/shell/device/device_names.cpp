@@ -1,5 +1,11 @@
 #include "shell/device/device_names.h"
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "engine/services/screen.h"
+
 namespace lollimar {
 
 EnumNames<QDeviceType> NamesOf(QDeviceType /*any*/) {
@@ -48,6 +54,20 @@ EnumNames<QOperatingSystemVersion> NamesOf(QOperatingSystemVersion /*any*/) {
                                                               {iOS13, "iOS13"},
                                                               {Null, "NULL"}};
   return kNames;
+}
+
+std::string LanguageInitials() {
+  static const std::map<std::string, std::string> kUnlikeTheirCode{
+      {"bg", "BU"}, {"cs", "CZ"}, {"de", "GE"}, {"el", "GR"}, {"es", "SP"}, {"et", "ES"},
+      {"eu", "BA"}, {"fa", "PE"}, {"fo", "FA"}, {"hr", "CR"}, {"id", "IN"}, {"is", "IC"},
+      {"lt", "LI"}, {"lv", "LA"}, {"nb", "NO"}, {"nl", "DU"}, {"nn", "NO"}, {"pl", "PO"},
+      {"pt", "PO"}, {"sk", "SL"}, {"sr", "SE"}, {"sv", "SW"}, {"tr", "TU"}, {"zh", "CH"}};
+  std::string code = DeviceInfo().language;
+  if (const auto found = kUnlikeTheirCode.find(code); found != kUnlikeTheirCode.end()) {
+    return found->second;
+  }
+  std::ranges::transform(code, code.begin(), [](unsigned char c) { return std::toupper(c); });
+  return code;
 }
 
 }  // namespace lollimar

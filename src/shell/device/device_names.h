@@ -1,5 +1,7 @@
-// Lets NameOf and ReadNamed work on the device enumerations.
+// Names for the facts of the device. NamesOf lets NameOf and ReadNamed work on its enumerations.
 #pragma once
+
+#include <string>
 
 #include "engine/data/enum_names.h"
 #include "shell/device/device_enums.h"
@@ -10,5 +12,8 @@ EnumNames<QDeviceType> NamesOf(QDeviceType);
 EnumNames<QDeviceOrientation> NamesOf(QDeviceOrientation);
 EnumNames<QOperatingSystem> NamesOf(QOperatingSystem);
 EnumNames<QOperatingSystemVersion> NamesOf(QOperatingSystemVersion);
+
+// The first two letters of the system language's English name, in capitals: German gives "GE".
+std::string LanguageInitials();
 
 }  // namespace lollimar

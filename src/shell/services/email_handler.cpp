@@ -8,6 +8,7 @@
 #include "engine/services/preferences.h"
 #include "engine/services/screen.h"
 #include "server/server_keys.h"
+#include "shell/device/device_names.h"
 #include "shell/device/xaqobject.h"
 #include "shell/startup/qgame_manager.h"
 
@@ -43,19 +44,13 @@ std::string DeviceText(const platform::DeviceFacts& device) {
   return (modelAdds ? device.model + " " : "") + (IsKnown(device.name) ? device.name : "");
 }
 
-std::string LanguageText(const platform::DeviceFacts& device) {
-  std::string letters = device.language.substr(0, 2);
-  for (char& c : letters) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return letters;
-}
-
 std::string Body(const platform::DeviceFacts& device) {
   return fmt::format(
       "Feedback:\n\n\n\nMy device details:\nOS: {}\nDevice Model: {}\nDevice Architecture: {}\n"
       "Device Resolution: {} {} {}x{}\nDevice Memory: {}\nDevice Langtuage: {}\nEngine: {}\n{}/{}.",
       device.operatingSystem, DeviceText(device), device.processor,
       XAQOBJECT::GetScreenPhysicalSize(), XAQOBJECT::GetScreenOrientation(), Screen::Width(),
-      Screen::Height(), device.memoryMegabytes, LanguageText(device), device.engineVersion,
+      Screen::Height(), device.memoryMegabytes, LanguageInitials(), device.engineVersion,
       device.uniqueId, Prefs().GetString(ServerKey::kUserId));
 }
 
