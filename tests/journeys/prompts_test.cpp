@@ -74,6 +74,33 @@ TEST_F(Prompts, EachAnswerToTheRatingPrompt) {
   }
 }
 
+TEST_F(Prompts, TheRatingGiftAndTheEndOfItsOfferAreOneSave) {
+  const std::string offer = "QUENVAR.LollimarStory.OKGiveRatingGift";
+  AllowRatingFrom(2);
+  StartAndSync();
+  WinFirstLevel();
+  Tap("Home");
+  WaitForPage("RateIt");
+  const PreferenceValue open = Saved(offer).value();
+  Do("tap Rate");
+  game().WaitUntil("the gift", [] { return ProfileAssistant::main->GiftBalance() > 0; });
+  EXPECT_NE(Saved(offer), open);
+  Launch();  // killed in the step that paid
+  EXPECT_GT(ProfileAssistant::main->GiftBalance(), 0);
+}
+
+TEST_F(Prompts, APlayerWhoRatedFromTheSettingsIsNotAskedTo) {
+  AllowRatingFrom(2);
+  StartAndSync();
+  Tap("Settings");
+  Tap("Rate");
+  Tap("Close");
+  WinFirstLevel();
+  Tap("Home");
+  Wait(3);
+  EXPECT_EQ(Page(), "LevelList");
+}
+
 TEST_F(Prompts, TheRatingPromptWaitsForItsLevelAndLeadsOnToTheNextOne) {
   for (const int fromLevel : {3, 2}) {
     setup.storage = Storage::InMemory();
@@ -158,15 +185,22 @@ TEST_F(Prompts, EachStoreGetsItsOwnLinks) {
     Tap("Update");
     Tap("Settings");
     Tap("MoreGames");
-    EXPECT_THAT(Opened(), ElementsAre(each.update, each.publisher));
+    Tap("About");
+    Tap("Logo");
+    Tap("Download");
+    EXPECT_FALSE(HasButton("Download"));
+    EXPECT_THAT(Opened(), ElementsAre(each.update, each.publisher, "https://example.com/",
+                                      ServiceAssistant::main->GetAppUrl(false)));
     EXPECT_EQ(ServiceAssistant::main->GetAppUrl(true), each.review);
     EXPECT_EQ(HasButton("Exit"), each.platform != Platform::WindowsStore);
   }
 }
 
 TEST_F(Prompts, TheFeedbackMailGoesOnlyToAPlainAddress) {
+  setup.options.language = "de";
   StartAndSync();
   Tap("Settings");
+  EXPECT_FALSE(HasButton("Download"));
   const std::pair<std::string, std::string> kStoredAndUsed[] = {
       {" help+game@example.org ", "help+game@example.org"},
       {"", "support@example.com"},
@@ -181,6 +215,7 @@ TEST_F(Prompts, TheFeedbackMailGoesOnlyToAPlainAddress) {
                 StartsWith("mailto:" + used + "?subject=Feedback%3A%20Lollimar%20Story%20v"));
   }
   EXPECT_THAT(Opened().back(), HasSubstr(UrlEncode("\nDevice Model: PC playtest\n")));
+  EXPECT_THAT(Opened().back(), HasSubstr(UrlEncode("\nDevice Langtuage: GE\n")));
 }
 
 }  // namespace

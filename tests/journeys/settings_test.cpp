@@ -37,6 +37,10 @@ TEST_F(Menus, SwitchesAreKeptAndSharedWithThePauseMenu) {
   WaitForPage("LevelList");
   Tap("Settings");
   EXPECT_TRUE(IsOn("Music") && IsOn("Sound") && !IsOn("Voice") && IsOn("Notifications"));
+  Tap("Sound");
+  Tap("Close");
+  Tap("Settings");
+  EXPECT_FALSE(IsOn("Sound"));
 }
 
 TEST_F(Menus, TheAboutSheetSuitsTheStoreAndTheCountry) {
@@ -102,7 +106,10 @@ TEST_F(Menus, TapsOnTheVersionOpenTheDiagnostics) {
     EXPECT_EQ(HasButton("Reset"), shown);
   }
   Restart();
-  EXPECT_TRUE(HasButton("Log"));
+  Tap("Log");
+  Tap("LogAtStart");
+  EXPECT_FALSE(Prefs().GetBool("EnableDebug"));
+  Tap("HideLog");
   Tap("Settings");
   TapVersion(15);
   Tap("Reset");

@@ -58,10 +58,11 @@ void AddDebugTools(Object& window) {
 
 void AddStartupSwitch(Object& window) {
   kit::Label(window, "Caption", Translate("Debug/AtStart"), {-107, -226}, {200, 26}, kCaptionStyle);
-  Slider& slider = kit::Switch(window, "LogAtStart", {-107, -264});
-  slider.SetValue(Prefs().GetBool(ReporterActivator::kEnableDebugKey) ? 1 : 0);
-  slider.onValueChanged.Subscribe(
-      &window, [](float value) { ReporterActivator::EnableDebuggingOnStartup(value > 0); });
+  Object& box = kit::Picture(window, "LogAtStart", "ui/checkbox", {-107, -264}, {40, 40}).object();
+  auto& toggle = box.Add<Toggle>();
+  toggle.mark = kit::Picture(box, "Tick", "ui/mark_tick", {0, 1}, {32, 32}).object();
+  toggle.SetOn(Prefs().GetBool(ReporterActivator::kEnableDebugKey));
+  toggle.onValueChanged.Subscribe(&window, ReporterActivator::EnableDebuggingOnStartup);
 }
 
 // For weighing the music against the effects.

@@ -74,7 +74,7 @@ void AddQuitPage(Stage& stage) {
 
 // It may come up during a level, whose clock it then stops.
 void AddUpdatePage(Stage& stage) {
-  const Popup popup = stage.AddPopup(ServiceAssistant::kUpdatePanel, "Update/Title", 480);
+  const Popup popup = stage.AddPopup(Pages::kUpdate, "Update/Title", 480);
   Object& card = popup.card;
   auto& page = popup.panel.Add<UpdatePage>();
   kit::Picture(card, "Gift", "ui/gift", {0, 144}, {96, 96});
@@ -89,11 +89,7 @@ void AddUpdatePage(Stage& stage) {
   page.CloseButton = kit::GoesBack(kit::CloseButton(card)).object();
 
   stage.Find<ServiceAssistant>()._updatePage = popup.panel;
-  stage.AddPage({.name = Pages::kUpdate,
-                 .scenery = Scenery::Either,
-                 .panels = {ServiceAssistant::kUpdatePanel},
-                 .dimmed = true,
-                 .timeScale = 0.0F});
+  stage.AddPopupPage(Pages::kUpdate, Scenery::Either, 0.0F);
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 
 #include "board/effects/effect_components.h"
 #include "engine/animation/animator.h"
+#include "engine/core/services.h"
 #include "engine/services/localization.h"
+#include "platform/device.h"
 #include "scene/builders.h"
 #include "scene/kit.h"
 #include "scene/stage.h"
 #include "shell/diagnostics/reporter_activator.h"
 #include "shell/layout/layout_adapters.h"
+#include "shell/screens/cpanel.h"
 #include "shell/screens/page_names.h"
 #include "shell/screens/ui_assistant.h"
 #include "shell/services/service_assistant.h"
@@ -51,19 +54,31 @@ void AddSwitch(Object& parent, SettingsButtonSetter& setter, const SwitchSpec& s
   setter.*spec.slider = slider;
 }
 
-void AddSwitchRows(Object& card) {
-  Object& sheet = kit::Picture(card, "Switches", "ui/inset", kSheetAt, kSheetSize).object();
-  auto& setter = sheet.Add<SettingsButtonSetter>();
+void BuildSwitchRows(Object& rows) {
+  rows.Add<Rect>().Stretch();
+  auto& setter = rows.Add<SettingsButtonSetter>();
   const bool mirrored = Locale().rightToLeft();
   const float side = mirrored ? -1 : 1;
   float y = 1.5F * kRowHeight;
   for (const SwitchSpec& spec : kSwitches) {
-    AddSwitch(sheet, setter, spec, {-138 * side, y}, {118 * side, y});
-    kit::Label(sheet, "Caption", Caption(spec.name), {-20 * side, y}, {168, 40},
+    AddSwitch(rows, setter, spec, {-138 * side, y}, {118 * side, y});
+    kit::Label(rows, "Caption", Caption(spec.name), {-20 * side, y}, {168, 40},
                kit::kHeading.Sized(19))
         .align = mirrored ? TextAlign::Right : TextAlign::Left;
     y -= kRowHeight;
   }
+}
+
+// The rows last for one visit: made as the menu opens, and closed with it.
+void AddSwitchSheet(Object& card, Button& close) {
+  Object& sheet = kit::Picture(card, "Switches", "ui/inset", kSheetAt, kSheetSize).object();
+  UIAssistant::onShowPage.Subscribe(&sheet, [&sheet](const std::string& page) {
+    if (page != Pages::kSettings || !sheet.children().empty()) return;
+    Scene::Current().Instantiate("Rows", BuildSwitchRows, &sheet);
+  });
+  kit::OnClick(close, [&sheet] {
+    for (auto* rows : sheet.GetAll<SettingsButtonSetter>()) rows->Close();
+  });
 }
 
 // Lies over the switches while it is open.
@@ -77,6 +92,9 @@ Object& AddAboutSheet(Object& card) {
                                     [&about](const std::string&) { about.SetActive(false); });
   Image& logo = kit::Picture(about, "Logo", "ui/logo", {0, 36}, {270, 150});
   logo.object().Add<MySpriteSetter>()._spriteKey = "Logo";
+  kit::OnClick(kit::AsButton(logo.object()), [] {
+    Use<platform::Device>().OpenUrl(ServiceAssistant::GetAppLink(/*native=*/false, false));
+  });
   auto& partner = about.Add<ZEPLLogo>();
   partner.ZEPL = kit::Picture(about, "Partner", "ui/partner_logo", {138, 92}, {48, 48}).object();
   partner._gameName = kit::Label(about, "Name", "", {0, -58}, {320, 34}, kit::kHeading.Sized(19));
@@ -133,14 +151,28 @@ void AddVersion(Object& card) {
   kit::OnClick(version.Add<Button>(), [] { ReporterActivator::Instance()->IncreaseClicks(); });
 }
 
+// Beside the version, once the server has told of a newer one.
+void AddNewVersionPanel(Object& card) {
+  constexpr Vec2 kSize{104, 44};
+  Object& panel = kit::Node(card, ServiceAssistant::kNewVersionPanel, {-126, -190}, kSize);
+  panel.SetActive(false);
+  panel.Add<CPanel>();
+  kit::OnClick(kit::TextButton(panel, "Download", "Update/Update", {0, 0}, kSize, kit::Tone::Green),
+               [] { ServiceAssistant::main->DownloadUpdate(); });
+  UIAssistant::onShowPage.Subscribe(&panel, [](const std::string& page) {
+    if (page != Pages::kSettings || !ServiceAssistant::main->newVersionKnown()) return;
+    UIAssistant::main->SetPanelVisible(ServiceAssistant::kNewVersionPanel, true);
+  });
+}
+
 }  // namespace
 
 void AddSettingsPage(Stage& stage) {
   const Popup popup = stage.AddPopup(Pages::kSettings, "Settings/Title", 476);
-  AddSwitchRows(popup.card);
+  AddSwitchSheet(popup.card, kit::GoesBack(kit::CloseButton(popup.card)));
   AddLinks(popup.card, AddAboutSheet(popup.card));
   AddVersion(popup.card);
-  kit::GoesBack(kit::CloseButton(popup.card));
+  AddNewVersionPanel(popup.card);
   stage.AddPopupPage(Pages::kSettings, Scenery::Map);
 }
 

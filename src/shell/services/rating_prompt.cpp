@@ -35,16 +35,6 @@ constexpr double kRewardDelaySeconds = 0.8;
 
 std::string GiftKey() { return PrefsMngr::Pref(ProfileKey::kGiveRatingGift); }
 
-void MarkRated() {
-  Prefs().SetInt(ProfileKey::kRated, 1);
-  Prefs().Save();
-}
-
-void RequestGift(Rate answer, std::function<void(int)> granted) {
-  if (!Prefs().GetBool(GiftKey())) return;
-  SrvManager::RequestRatingRewardFromServer(answer, std::move(granted));
-}
-
 // The prompt's pages never enter the back stack, so its top is the page to return to.
 void ClosePrompt() { UIAssistant::main->ShowPreviousPage(0); }
 
@@ -100,12 +90,24 @@ void ServiceAssistant::RateIt(bool giftReward) {
   }
 }
 
+// The settings can rate too, before any prompt has been shown.
+void ServiceAssistant::MarkRated() {
+  rate_it_showed = true;
+  Prefs().SetInt(ProfileKey::kRated, 1);
+  Prefs().Save();
+}
+
+void ServiceAssistant::RequestGift(bool forMail) {
+  if (!Prefs().GetBool(GiftKey())) return;
+  SrvManager::RequestRatingRewardFromServer(
+      forMail ? Rate::Contact : Rate::Yes,
+      Guarded([this](int coins) { StartRoutine(PayingReward(coins)); }));
+}
+
 void ServiceAssistant::RewardUser(bool giftReward) {
   MarkRated();
   SrvManager::OnRate(Rate::Yes);
-  if (giftReward) {
-    RequestGift(Rate::Yes, Guarded([this](int coins) { StartRoutine(PayingReward(coins)); }));
-  }
+  if (giftReward) RequestGift(/*forMail=*/false);
   RatingAnalytics("RateNow", giftReward ? "RatingReward" : "False");
 }
 
@@ -131,7 +133,7 @@ void ServiceAssistant::EmailUs(bool withReward) {
   SrvManager::OnRate(Rate::Contact);
   EmailHandler::SendEmail();
   if (!withReward) return;
-  RequestGift(Rate::Contact, Guarded([this](int coins) { StartRoutine(PayingReward(coins)); }));
+  RequestGift(/*forMail=*/true);
   MarkRated();
   RatingAnalytics("EmailUs", "MailReward");
 }

@@ -23,13 +23,13 @@ class UpdatePage : public Component {
 
 class ServiceAssistant : public Component {
  public:
-  static constexpr const char* kUpdatePanel = "NewVersion";
+  static constexpr const char* kNewVersionPanel = "NewVersion";  // its button is DownloadUpdate
 
   static inline Handle<ServiceAssistant> main;
 
   StoreLinks links;
   Handle<Object> _updatePage;  // carries the UpdatePage
-  // The rating prompt was shown in this run, or answered for good in an earlier one.
+  // The rating prompt was shown in this run, or the player has answered for good.
   bool rate_it_showed = false;
 
   // service_assistant.cpp
@@ -45,6 +45,7 @@ class ServiceAssistant : public Component {
   void MuteNotification(float p_actif);
 
   // update_prompt.cpp
+  bool newVersionKnown() const { return !versionUpdateClicked.empty(); }
   void DownloadUpdate() const;
   void UpdateClicked() const;
 
@@ -73,6 +74,8 @@ class ServiceAssistant : public Component {
   bool MayAskForRating() const;
   void RecordRatingShown();
   Routine AskingOnTheMap();
+  void MarkRated();
+  void RequestGift(bool forMail);
   void RewardUser(bool giftReward);
   Routine PayingReward(int coins);
   static void RatingAnalytics(const std::string& action, const std::string& withReward);

@@ -59,7 +59,7 @@ void ServiceAssistant::UpdateClicked() const {
 
 void ServiceAssistant::DownloadUpdate() const {
   Open(GetAppUrl(false));
-  UIAssistant::main->SetPanelVisible(kUpdatePanel, false);
+  UIAssistant::main->SetPanelVisible(kNewVersionPanel, false);
 }
 
 }  // namespace lollimar
