@@ -184,7 +184,7 @@ TEST_P(BannerRoomOn, NoBannerCoversTheBoardOrAButton) {
   Do("give live 5");
   Do("level 1");
   Check("LevelSelectedPopup", device.onPopups);
-  Tap("Help");
+  Tap("Info");
   Check("TargetModeDescription", device.onPopups);
   Tap("Close");
   Tap("Start");
