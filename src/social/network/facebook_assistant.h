@@ -4,6 +4,7 @@
 // Each group of members below is defined in the file that its heading names.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -79,7 +80,7 @@ class FacebookAssistant : public Component, public ISocialNetwork {
   QCondition autoLogin_ = QCondition::No;
   std::string appID_;
   std::string windowsSID_;
-  std::optional<Pass> pass_;
+  std::unique_ptr<Pass> pass_;
   bool inviteInProgress_ = false;  // Windows store only
 };
 

@@ -51,7 +51,8 @@ void handleFriendsData(const std::string& text, PlayerList& list) {
 }  // namespace
 
 void FacebookAssistant::SNPopulateUsersList(PlayerList& profiles, ListCallback callback) {
-  Pass& pass = pass_.emplace();
+  pass_ = std::make_unique<Pass>();
+  Pass& pass = *pass_;
   pass.profiles = &profiles;
   pass.onPlayerProfilesReady = std::move(callback);
   Query(kPersonFields, &FacebookAssistant::HandleMeDataResult);
