@@ -7,6 +7,7 @@
 #include "board/view/game_camera.h"
 #include "desktop/sdl/sdl_backends.h"
 #include "engine/services/preferences.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/widgets.h"
 #include "play/session_assistant.h"
 #include "shell/startup/project_parameters.h"
@@ -132,13 +133,18 @@ class BannerRoomOn : public AdsJourney, public testing::WithParamInterface<Devic
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
   }
 
-  // Every button, dimmed ones too, and every cell. The map scrolls, so its levels do not count.
+  // Every button, dimmed ones too, every popup's card and every cell. The map scrolls, so its
+  // levels do not count.
   std::vector<std::pair<std::string, Box>> ThingsToKeepClear() {
     std::vector<std::pair<std::string, Box>> things;
     for (const PointerHandler* widget : game().scene().FindAll<PointerHandler>()) {
       const Object& object = widget->object();
       if (object.GetInParents<Canvas>())
         things.emplace_back(object.name, object.rect()->WorldBox());
+    }
+    for (const Image* image : game().scene().FindAll<Image>()) {
+      const Object& object = image->object();
+      if (object.name == "Card") things.emplace_back("a card", object.rect()->WorldBox());
     }
     const auto& camera =
         game().scene().FindFirst<GameCamera>(Object::Among::All)->object().Require<Camera>();

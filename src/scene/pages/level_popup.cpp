@@ -8,6 +8,7 @@
 #include "scene/map/map_page.h"
 #include "scene/stage.h"
 #include "shell/labels/vexa_label.h"
+#include "shell/layout/banner_room.h"
 #include "shell/layout/layout_adapters.h"
 #include "shell/map/map_widgets.h"
 #include "shell/screens/page_names.h"
@@ -149,6 +150,7 @@ void AddModeDescriptionPage(Stage& stage) {
   frame.rect()->anchorMin = {0.04F, 0.12F};
   frame.rect()->anchorMax = {0.96F, 0.94F};
   frame.Add<HelpPopupResizer>();
+  frame.Add<BannerRoom>().onlyWithBanner = true;
 
   kit::GoesBack(kit::CloseButton(popup.card));
   float y = 182;
