@@ -7,7 +7,6 @@
 #include "events/analytics_context.h"
 #include "events/xanalytics.h"
 #include "platform/reachability.h"
-#include "server/srv_manager.h"
 #include "shell/device/device_names.h"
 #include "shell/device/xaqobject.h"
 
@@ -19,10 +18,8 @@ constexpr const char* kWindowsVunglePluginVersion = "6.8.1.0";
 const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
 AnalyticsProperties WithContext(AnalyticsProperties properties) {
-  properties.insert(properties.end(), {{"Country", SrvManager::Country()},
-                                       AnalyticsContext::PlayerLevel(),
-                                       AnalyticsContext::AppVersion(),
-                                       AnalyticsContext::Platform(),
+  properties.insert(properties.end(), {AnalyticsContext::Country(), AnalyticsContext::PlayerLevel(),
+                                       AnalyticsContext::AppVersion(), AnalyticsContext::Platform(),
                                        AnalyticsContext::AppStore()});
   return properties;
 }

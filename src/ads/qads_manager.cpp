@@ -127,7 +127,10 @@ void QAdsManager::initializeAds() {
 
 void QAdsManager::InitilizeBannerAds() {
   if (!_isBannerAdsEnabled || _isInitializedBannerAds) return;
-  if (!_bannerAdUnits.Select(SelectedBannerAds)) return;
+  if (_bannerAdUnits.Select(SelectedBannerAds)) InitializeBannerAdProviders();
+}
+
+void QAdsManager::InitializeBannerAdProviders() {
   for (BannerAdProvider* each : _bannerAdUnits.providers()) {
     each->AdSystem = NewBannerAdapter(each->AdUnit.AdsProvider);
     if (each->AdSystem) InitializeBannerAdapter(*each->AdSystem, each->AdUnit);
@@ -138,12 +141,16 @@ void QAdsManager::InitilizeBannerAds() {
 void QAdsManager::InitilizeInterstitialAds() {
   if (!_isInterstitialAdsEnabled || _isInitializedInterstitialBannerAds) return;
   if (!_interstitialAdUnits.Select(SelectedInterstitialAds)) return;
+  InitializeInterstitialAdProviders();
+  if (!_isInitializedInterstitialBannerAds) InitializeWindowsStoreInterstitial();
+}
+
+void QAdsManager::InitializeInterstitialAdProviders() {
   for (InterstitialAdProvider* each : _interstitialAdUnits.providers()) {
     each->AdSystem = NewInterstitialAdapter(each->AdUnit.AdsProvider);
     if (each->AdSystem) each->AdSystem->Initialize(each->AdUnit.AppId, each->AdUnit.AdUnitID);
   }
   CheckInterstitialAdsInitialization();
-  if (!_isInitializedInterstitialBannerAds) InitializeWindowsStoreInterstitial();
 }
 
 void QAdsManager::InitializeWindowsStoreInterstitial() {
@@ -157,6 +164,10 @@ void QAdsManager::InitializeWindowsStoreInterstitial() {
 void QAdsManager::InitilizeVideoAds() {
   if (!_isVideoRewardAdsEnabled || _isInitializedVideoRewardAds) return;
   if (!_videoAdUnits.Select(SelectedVideoAds)) return AdReports::NoVideoUnits();
+  InitializeVideoAdProviders();
+}
+
+void QAdsManager::InitializeVideoAdProviders() {
   for (VideoAdProvider* each : _videoAdUnits.providers()) {
     each->AdSystem = NewVideoAdapter(each->AdUnit.AdsProvider);
     if (!each->AdSystem) continue;
@@ -170,7 +181,10 @@ void QAdsManager::InitilizeVideoAds() {
 }
 
 void QAdsManager::CheckBannerAdsInitialization() {
-  if (!_bannerAdUnits.AnyInitialized()) return;
+  if (_bannerAdUnits.AnyInitialized()) InitializeBannerAdsEventsHandling();
+}
+
+void QAdsManager::InitializeBannerAdsEventsHandling() {
   _isInitializedBannerAds = true;
   EventsMngr::OnShowBannerAds.Resubscribe(this, &QAdsManager::ShowBannerAds);
 }
@@ -185,7 +199,10 @@ void QAdsManager::InitializeInterstitialAdsEventsHandling() {
 }
 
 void QAdsManager::CheckVideoAdsInitialization() {
-  if (!_videoAdUnits.AnyInitialized()) return;
+  if (_videoAdUnits.AnyInitialized()) InitializeVideoAdsEventsHandling();
+}
+
+void QAdsManager::InitializeVideoAdsEventsHandling() {
   _isInitializedVideoRewardAds = true;
   EventsMngr::OnShowVideoAds.Resubscribe(this, &QAdsManager::ShowVideoAd);
 }

@@ -91,11 +91,16 @@ class QAdsManager : public Component {
   void InitilizeInterstitialAds();
   void InitializeWindowsStoreInterstitial();
   void InitilizeVideoAds();
+  void InitializeBannerAdProviders();
+  void InitializeInterstitialAdProviders();
+  void InitializeVideoAdProviders();
   // Each marks its kind initialised, and listens for its requests, once any adapter of it is up.
   void CheckBannerAdsInitialization();
   void CheckInterstitialAdsInitialization();
   void CheckVideoAdsInitialization();
+  void InitializeBannerAdsEventsHandling();
   void InitializeInterstitialAdsEventsHandling();
+  void InitializeVideoAdsEventsHandling();
 
   bool ShowBanner(int index, bool asBackup) const;
   bool ShowInterstitial(int index, bool asBackup) const;
