@@ -373,11 +373,6 @@ def colour_bomb(p, colour):
             + twinkle(-31, -31, 10))
 
 
-def plain_colour_bomb(p):
-    return (gold_bezel(p) + line(circle(33), GOLD.ink, 3) + p.clipped(circle(33), pinwheel(35))
-            + glass(p, 33) + lightning("rotate(10) scale(1.15)") + twinkle(-31, -31, 10))
-
-
 def ultra_colour_bomb(p):
     crown = star(12, 48, 35, 3, 2)
     return (aura(p, star(12, 44, 36, 2), GOLD) + p.plump(crown, GOLD, depth=0.4, outline=3.6)
@@ -463,8 +458,8 @@ def sugar(p):
 
 POWER_UPS = {"simple_bomb": simple_bomb, "cross_bomb": cross_bomb, "h_line_bomb": h_line_bomb,
              "v_line_bomb": v_line_bomb, "color_bomb": colour_bomb, "ladybird": ladybird}
-COLOURLESS = {"color_bomb": plain_colour_bomb, "ultra_color_bomb": ultra_colour_bomb,
-              "rainbow_heart": rainbow_heart, "stone": stone, "sugar": sugar}
+COLOURLESS = {"ultra_color_bomb": ultra_colour_bomb, "rainbow_heart": rainbow_heart,
+              "stone": stone, "sugar": sugar}
 
 
 def draw(name, painter, *arguments, size=70):

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/widgets.h"
 #include "events/events_mngr.h"
+#include "shell/audio/audio_assistant.h"
 #include "shell/screens/cpanel.h"
 #include "shell/screens/ui_assistant.h"
 
@@ -93,6 +94,7 @@ void CoinsRewardUI::OnEnable() {
     const bool anyCoins = ParseInt(_coinsValue->text).value_or(0) > 0;
     _coinsImage->SetActive(anyCoins);
     _coinsValue->object().SetActive(anyCoins);
+    if (anyCoins) AudioAssistant::Shot("Coins");
   }
 }
 
