@@ -27,7 +27,7 @@ inline constexpr Color kLemon = Color::Hex(0xFFD23F);
 inline constexpr Color kGrape = Color::Hex(0xA56BE8);
 inline constexpr Color kTangerine = Color::Hex(0xFF9A3C);
 inline constexpr Color kCherry = Color::Hex(0xF0435A);
-inline constexpr Color kDusk = Color::Hex(0x2E1030, 0.62F);
+inline constexpr Color kDusk = Color::Hex(0x4A1170, 0.7F);
 
 struct TextStyle {
   float size = 18;

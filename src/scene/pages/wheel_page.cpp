@@ -161,9 +161,9 @@ Button& AddMapButton(const Stage& stage) {
   const Vec2 size(kDockButtonSize);
   Object& place = kit::Node(MapDock(stage), "WheelPlace", {0, 0}, size);
   Button& button = kit::AsButton(kit::Picture(place, "Wheel", "wheel/icon", {0, 1}, size).object());
-  Object& pill = kit::Picture(place, "Pill", "ui/pill", {0, -24}, {104, 32}).object();
+  Object& pill = kit::Picture(place, "Pill", "ui/pill", {0, -17}, {98, 36}).object();
   pill.localScale = {kTimeScale, kTimeScale, 1};
-  Text& time = kit::Label(pill, "Time", "", {0, 0}, {88, 34}, {18, kWhite});
+  Text& time = kit::Label(pill, "Time", "", {0, 1}, {76, 30}, {18, kWhite});
   kit::PlayWhenShown(time.object(), kit::Pulse(1.1F));
   button.object().Add<SpinRewardButton>()._readyText = time;
   return button;
