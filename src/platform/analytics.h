@@ -11,6 +11,11 @@ namespace lollimar::platform {
 
 using AnalyticsProperties = std::vector<std::pair<std::string, std::string>>;
 
+inline AnalyticsProperties Joined(AnalyticsProperties first, const AnalyticsProperties& rest) {
+  first.insert(first.end(), rest.begin(), rest.end());
+  return first;
+}
+
 // Soft currency or goods changing hands.
 struct ItemTransaction {
   std::string store;

@@ -9,13 +9,9 @@ namespace lollimar {
 namespace {
 
 using platform::AnalyticsProperties;
+using platform::Joined;
 
 constexpr std::size_t kKeptEvents = 200;
-
-AnalyticsProperties Joined(AnalyticsProperties first, const AnalyticsProperties& rest) {
-  first.insert(first.end(), rest.begin(), rest.end());
-  return first;
-}
 
 AnalyticsProperties PropertiesOf(const platform::ItemTransaction& transaction) {
   return {{"store", transaction.store},       {"amount", std::to_string(transaction.amount)},

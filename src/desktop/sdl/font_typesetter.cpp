@@ -4,6 +4,7 @@
 
 #include "desktop/sdl/sdl_backends.h"
 #include "desktop/sdl/text_runs.h"
+#include "engine/data/strings.h"
 
 namespace lollimar::desktop {
 namespace {
@@ -13,18 +14,6 @@ using platform::FontWeight;
 constexpr std::size_t kMaxRememberedWords = 2000;
 // Lets text that was measured fit a box of just that width, whatever the rounding.
 constexpr float kWrapTolerance = 1.0001F;
-
-std::vector<std::string> Split(std::string_view text, char separator) {
-  std::vector<std::string> parts(1);
-  for (const char next : text) {
-    if (next == separator) {
-      parts.emplace_back();
-    } else {
-      parts.back() += next;
-    }
-  }
-  return parts;
-}
 
 }  // namespace
 

@@ -15,14 +15,11 @@
 namespace lollimar::LevelReports {
 namespace {
 
+using platform::Joined;
+
 const LevelProfile& ThisLevel() { return *LevelProfile::main; }
 
 std::string LimitationLetter() { return ThisLevel().limitation == Limitation::Moves ? "m" : "t"; }
-
-AnalyticsProperties Joined(AnalyticsProperties first, const AnalyticsProperties& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
 
 AnalyticsProperties Limit() {
   return {{"levelLimitation", LimitationLetter()},
