@@ -22,11 +22,8 @@ inline constexpr Color kCaramel = Color::Hex(0xD9954B);
 inline constexpr Color kChocolate = Color::Hex(0x7A4630);
 inline constexpr Color kRaspberry = Color::Hex(0xF2588F);
 inline constexpr Color kMint = Color::Hex(0x4CCB7C);
-inline constexpr Color kSky = Color::Hex(0x49B4F0);
 inline constexpr Color kLemon = Color::Hex(0xFFD23F);
-inline constexpr Color kGrape = Color::Hex(0xA56BE8);
 inline constexpr Color kTangerine = Color::Hex(0xFF9A3C);
-inline constexpr Color kCherry = Color::Hex(0xF0435A);
 inline constexpr Color kDusk = Color::Hex(0x4A1170, 0.7F);
 
 struct TextStyle {

@@ -33,7 +33,6 @@ class Animator : public Component {
 
   // Seconds into the playing clip, counting every loop; 0 when none plays.
   float time() const { return time_; }
-  void SetTime(float seconds) { time_ = seconds; }
 
   // Shows a clip's pose at a time, without playing it or calling its events.
   void Sample(std::string_view name, float seconds);

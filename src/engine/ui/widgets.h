@@ -62,7 +62,6 @@ class Toggle : public Button {
   Handle<Object> mark;  // active while the toggle is on
   Event<bool> onValueChanged;
 
-  bool isOn() const { return on_; }
   // Raises onValueChanged when that changes it, as a tap does.
   void SetOn(bool on);
 
