@@ -40,11 +40,14 @@ constexpr int kWindfallCoins = 40;
 constexpr float kLuckChance = 0.03F;
 constexpr int kLongestLeapLevels = 30;
 
+bool Barred(Vec2 point) {
+  const PointerHandler* widget = PointerHandler::At(point);
+  return widget && std::ranges::count(kNeverTapped, widget->object().name) > 0;
+}
+
 Vec2 AnyPoint(Dice& dice) {
   const Vec2 point = Screen::Size() * Vec2{dice.Range(0.0F, 1.0F), dice.Range(0.0F, 1.0F)};
-  const PointerHandler* widget = PointerHandler::At(point);
-  const bool barred = widget && std::ranges::count(kNeverTapped, widget->object().name) > 0;
-  return barred ? Vec2(0, 0) : point;
+  return Barred(point) ? Vec2(0, 0) : point;
 }
 
 Vec2 AnyButton(Dice& dice) {
@@ -54,6 +57,12 @@ Vec2 AnyButton(Dice& dice) {
   const std::string name = dice.Pick(names);
   Log::Info("The monkey reaches for {}", name);
   return *FindButton(name);
+}
+
+// The developers' window may lie over the board, and a cell's point on one of those buttons.
+bool HarmWithinReach() {
+  return std::ranges::any_of(kNeverTapped,
+                             [](const char* name) { return FindButton(name).has_value(); });
 }
 
 int2 AnyCell(Dice& dice) {
@@ -71,13 +80,15 @@ void TapAnywhere(Game& game, Dice& dice) { game.TapAt(AnyPoint(dice)); }
 void Hammer(Game& game, Dice& dice) {
   const Vec2 point = AnyButton(dice);
   for (int taps = dice.Range(2, 5); taps > 0; --taps) {
+    // The first tap may have opened a page that puts a harmful button under the same point.
+    if (Barred(point)) return;
     game.TapAt(point);
     game.Wait(dice.Pick({0.0, 0.1, 0.3}));
   }
 }
 
 void TouchBoard(Game& game, Dice& dice) {
-  if (Slot::all->empty()) return;
+  if (Slot::all->empty() || HarmWithinReach()) return;
   const int2 cell = AnyCell(dice);
   dice.Chance(0.4F) ? TapCell(game, cell) : Swipe(game, cell, dice.Pick(Utils::straightSides));
 }
@@ -148,7 +159,7 @@ void ChooseLevel(Game& game, Dice& dice) {
 }
 
 void PlayBoard(Game& game, Dice& dice) {
-  if (!BoardTakesInput()) return;
+  if (!BoardTakesInput() || HarmWithinReach()) return;
   if (dice.Chance(0.7F)) return MakeBestMove(game);
   const std::vector<Move> moves = SessionAssistant::main->FindMoves();
   if (!moves.empty()) MakeMove(game, dice.Pick(moves));
