@@ -18,7 +18,19 @@ namespace lollimar {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
+
+// What every report of a level's start, end or quit carries, in this order.
+const std::vector<std::string> kLevelContext{
+    "Current Level", "Game Level", "levelLimitation", "levelStepsLimits", "PlayedSessionsCount",
+    "AppStartCount", "AppVersion", "Platform",        "AppStore"};
+
+std::vector<std::string> Concat(std::vector<std::string> first,
+                                const std::vector<std::string>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
 
 constexpr const char* kEasyJelly =
     R"("target": "Jelly", "firstStarScore": 5, "secondStarScore": 6, "thirdStarScore": 5000)";
@@ -32,6 +44,15 @@ class Attempt : public LevelJourney {
         &listener_, [this](int, int, bool finished) { ends.push_back(finished); });
   }
   static auto Reports(const std::string& name) { return Use<LoggedAnalytics>().Named(name); }
+  // The keys of the one report of that name, in the order in which they were handed over.
+  static std::vector<std::string> KeysOf(const std::string& name) {
+    const auto reports = Reports(name);
+    EXPECT_EQ(reports.size(), 1U) << name;
+    std::vector<std::string> keys;
+    if (reports.empty()) return keys;
+    for (const auto& [key, value] : reports.front().properties) keys.push_back(key);
+    return keys;
+  }
   static int Lives() { return profile().Item("live"); }
   void EnterDeadBoard(const Rows& rows, const std::string& members = {}) {
     Design(rows, members);
@@ -62,6 +83,12 @@ TEST_F(Attempt, AWinOpensTheNextLevelAndIsKept) {
   EXPECT_EQ(report["scoreReachedBeforeAutoDestruction"], "9");
   EXPECT_EQ(report["numberOfStars"], "2");
   EXPECT_EQ(report["Current Level"], "2");
+  EXPECT_EQ(report["levelLimitation"], "m");
+  EXPECT_THAT(KeysOf("Level Started"), ElementsAreArray(kLevelContext));
+  EXPECT_THAT(KeysOf("Level Win"),
+              ElementsAreArray(Concat(kLevelContext,
+                                      {"userStepsToClearLevel", "scoreReachedBeforeAutoDestruction",
+                                       "score", "numberOfStars"})));
 
   Tap("Next");
   WaitForPage("LevelSelectedPopup");
@@ -156,7 +183,10 @@ TEST_F(Attempt, ALossCostsTheLifeAndNothingElse) {
   EXPECT_EQ(profile().GetLevelScore(1), 0);
   ASSERT_EQ(ProfileAssistant::main->UserPlayedLevels().size(), 1);
   EXPECT_FALSE(ProfileAssistant::main->UserPlayedLevels().front().Won);
-  EXPECT_EQ(Reports("Level Lose").size(), 1);
+  EXPECT_THAT(
+      KeysOf("Level Lose"),
+      ElementsAreArray(Concat(
+          kLevelContext, {"userStepsToClearLevel", "scoreReachedBeforeAutoDestruction", "score"})));
 
   Tap("Home");
   WaitForPage("LevelList");
@@ -179,6 +209,8 @@ TEST_F(Attempt, AQuitInMidSwapLeavesNothingBehind) {
   ASSERT_EQ(Reports("Quit Level").size(), 1);
   EXPECT_EQ(Reports("Quit Level").front()["MovesLeft"], "10");
   EXPECT_EQ(Reports("Quit Level").front()["TimeLeft"], "N/A");
+  EXPECT_THAT(KeysOf("Quit Level"), ElementsAreArray(Concat(Concat({"OriginOfCall"}, kLevelContext),
+                                                            {"TimeLeft", "MovesLeft"})));
 
   Enter();
   Do("swipe 3 0 Left");

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/services/preferences.h"
 #include "events/events_mngr.h"
 #include "playtest/pages.h"
@@ -47,6 +49,12 @@ TEST_F(StoreJourney, EveryPackOfEveryGoodCanBeBought) {
       {"squareMatch", {{{1, 7}, {3, 18}, {9, 44}}}}};
   StartWith("coin:1000");
   Tap("Coins");
+  ASSERT_EQ(LastEvent().name, "CoinCounter clicked");
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : LastEvent().properties) keys.push_back(key);
+  EXPECT_THAT(keys, testing::ElementsAre("Level", "PlayedSessionsCount", "AppStartCount",
+                                         "AppVersion", "Platform", "AppStore"));
+  EXPECT_EQ(LastEvent()["Level"], "1");
   for (const auto& [good, packs] : goods) {
     for (int slot = 0; slot < 3; ++slot) {
       const int coins = Coins();
