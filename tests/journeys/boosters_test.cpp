@@ -266,6 +266,37 @@ TEST_F(Boosters, ThoseEquippedAreSpentOnceAtTheStartAndStayChosen) {
   EXPECT_EQ(Page(), "ItemMarket");
 }
 
+TEST_F(Boosters, ThosePutBackBeforeTheStartCostNothing) {
+  StartOnPlainBoard();
+  const std::vector<std::pair<std::string, std::string>> boosters{{"bombs", "Bombs"},
+                                                                  {"rainbow", "Rainbow"},
+                                                                  {"ladybird", "Ladybird"},
+                                                                  {"squareMatch", "SquareMatch"}};
+  for (const auto& [id, button] : boosters) Give(id, 1);
+  OpenLevel(5);
+  for (const auto& [id, button] : boosters) {
+    Tap(button);
+    Tap(button);
+  }
+  Tap("Start");
+  Wait(2);
+  EXPECT_THAT(Reported(), IsEmpty());
+  EXPECT_FALSE(LevelProfile::main->allowSquareMatchBoosterActivated);
+  for (const auto& [id, button] : boosters) EXPECT_EQ(Held(id), 1) << id;
+}
+
+TEST_F(Boosters, ALadybirdEquippedForTheStartFliesAsSoonAsTheBoardIsStill) {
+  StartOnPlainBoard();
+  Give("ladybird", 1);
+  OpenLevel(5);
+  Tap("Ladybird");
+  Do("tap Start");
+  game().WaitUntil("a ladybird", [] { return Pieces("Ladybird") > 0; });
+  Settle();
+  EXPECT_THAT(Reported(), ElementsAre("ladybird 1"));
+  EXPECT_EQ(Held("ladybird"), 0);
+}
+
 TEST_F(Boosters, AnEarlyLevelLocksThemAndUnequipsThem) {
   StartOnPlainBoard();
   Give("bombs", 1);

@@ -3,7 +3,6 @@
 #include "engine/core/scene.h"
 #include "events/events_mngr.h"
 #include "play/session_assistant.h"
-#include "playtest/pages.h"
 #include "profile/profile_assistant.h"
 #include "support/journey.h"
 
@@ -73,10 +72,7 @@ TEST_F(EconomyJourney, ADoubleTapBuysOneContinue) {
   StartWith("coin:100", "Time");
   PlayToTheOffer();
   EXPECT_TRUE(Shows("Out of time!"));
-  const Vec2 point = playtest::FindButton("Continue").value();
-  game().TapAt(point);
-  game().TapAt(point);
-  Settle();
+  DoubleTap("Continue", 0);
   EXPECT_EQ(Page(), "Field");
   EXPECT_EQ(Coins(), 92);
   EXPECT_EQ(session().addedExtraTime, 15);

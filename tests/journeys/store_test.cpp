@@ -2,7 +2,6 @@
 
 #include "engine/services/preferences.h"
 #include "events/events_mngr.h"
-#include "playtest/pages.h"
 #include "profile/profile_assistant.h"
 #include "profile/store/store_inventory.h"
 #include "standins/analytics.h"
@@ -21,14 +20,6 @@ class StoreJourney : public Journey {
     Tap("Coins");
     Tap(good);
   }
-  void DoubleTap(const std::string& button, int stepsBetween) {
-    const Vec2 point = playtest::FindButton(button).value();
-    game().TapAt(point);
-    for (int i = 0; i < stepsBetween; ++i) game().Step();
-    game().TapAt(point);
-    Settle();
-  }
-
   static int Coins() { return ProfileAssistant::main->TotalCoinBalance(); }
   static int Held(const std::string& good) { return ProfileAssistant::Held(good); }
   static store::Inventory Statistics() {

@@ -76,6 +76,22 @@ TEST_F(FreeContinue, NoBoosterStartsWhileTheVideoIsAwaited) {
   EXPECT_EQ(Page(), "Field");
 }
 
+TEST_F(FreeContinue, AVideoTooSoonAfterTheLastRewardLeavesTheOfferInReach) {
+  AskForVideo();
+  EndVideo(true, false);
+  WaitForPage("Field");
+  // As on a retry straight after: a free continue is on offer again.
+  session().continueClicked = SessionAssistant::kFreeContinue;
+  session().movesCount = 0;
+  WaitForPage("NoMoreMoves");
+  Do("tap Continue");
+  EndVideo(true, false);
+  EXPECT_EQ(session().movesCount, 0);
+  WaitForPage("NoMoreMoves");
+  Tap("Decline");
+  WaitForPage("YouLose");
+}
+
 TEST_F(FreeContinue, AnAnswerThatComesTwiceIsRewardedOnce) {
   AskForVideo();
   EndVideo(true, false);

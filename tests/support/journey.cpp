@@ -39,6 +39,15 @@ void Journey::Tap(const std::string& button) {
   Settle();
 }
 
+void Journey::DoubleTap(const std::string& button, int stepsBetween) {
+  const std::optional<Vec2> point = playtest::FindButton(button);
+  if (!point) throw playtest::Failure("no button " + button);
+  game().TapAt(*point);
+  for (int i = 0; i < stepsBetween; ++i) game().Step();
+  game().TapAt(*point);
+  Settle();
+}
+
 void Journey::WaitForPage(const std::string& page) {
   game().WaitUntil("the page " + page, [&] { return Page() == page; });
   Settle();

@@ -38,6 +38,8 @@ class Journey : public testing::Test {
 
   // Taps the button of that name and lets the game settle.
   void Tap(const std::string& button);
+  // Taps it twice at the same place, with that many steps in between, as a hurried player does.
+  void DoubleTap(const std::string& button, int stepsBetween);
   void Wait(double seconds) { game().Wait(seconds); }
   void WaitForPage(const std::string& page);
   void Settle();
