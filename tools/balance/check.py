@@ -33,7 +33,13 @@ class Figures:
     three_stars: float  # as a share of the wins
     without_star: float  # the share of met targets that came before the first star
     shuffles: float  # per game
-    faults: int  # errors, and firings of the watchdog
+    errors: int
+    watchdog: int  # times it fired
+    targets_without_star: int  # games
+
+    @property
+    def faults(self):
+        return self.errors + self.watchdog
 
     def __str__(self):
         return (
@@ -53,14 +59,17 @@ def measure(number, games, seed):
     results = bot.play_shipped(number, games, seed)
     wins = [game for game in results if game["won"]]
     met = [game for game in results if game["target_met"]]
+    without_star = [game for game in met if game["play_score"] < level["firstStarScore"]]
     return Figures(
         number=number,
         target=level["target"],
         win_rate=len(wins) / games,
         three_stars=share(wins, lambda game: game["stars"] == 3),
-        without_star=share(met, lambda game: game["play_score"] < level["firstStarScore"]),
+        without_star=len(without_star) / max(len(met), 1),
         shuffles=mean(game["shuffles"] for game in results),
-        faults=sum(game["errors"] + game["watchdog"] for game in results),
+        errors=sum(game["errors"] for game in results),
+        watchdog=sum(game["watchdog"] for game in results),
+        targets_without_star=len(without_star),
     )
 
 
@@ -114,6 +123,12 @@ def main():
             levels.append(level)
     for name, rate in area_means(levels):
         print(f"{name}: {rate:.1%}")
+    print(
+        f"{len(levels) * options.games} games:"
+        f" {sum(each.targets_without_star for each in levels)} met the target without a star,"
+        f" {sum(each.errors for each in levels)} errors,"
+        f" {sum(each.watchdog for each in levels)} firings of the watchdog"
+    )
     CHART.write_text(chart.draw(levels, options.games))
 
     found = list(complaints(levels))
