@@ -202,8 +202,8 @@ TEST_F(Boosters, NoneCanBeWastedOnALevelThatIsWon) {
   Play(kRows, R"("firstStarScore": 1, "secondStarScore": 2, "thirdStarScore": 3)");
   Give("ladybird", 1);
   Do("swipe 3 0 Left");
-  WaitForPage("TargetIsReached");
-  WaitForPage("Field");
+  game().WaitUntil("the banner", [this] { return Page() == "TargetIsReached"; });
+  game().WaitUntil("the bonus phase", [this] { return Page() == "Field"; });
   Wait(0.3);
   Do("tap Ladybird");
   WaitForPage("YouWin");

@@ -158,7 +158,8 @@ TEST_F(Attempt, TheLastMoveDecidesByTargetAndScore) {
 
 TEST_F(Attempt, ABonusPhaseThatFeedsItselfStillEnds) {
   Play({"j121"}, kEasyJelly);
-  Swipe("3 0 Left");
+  Do("swipe 3 0 Left");
+  game().WaitUntil("the target", [] { return !session().iteraction; });
   for (int second = 0; second < 120 && Slot::folder; ++second) {
     if (ChipAt(0, 0) == nullptr) FieldAssistant::main->AddPowerup({0, 0}, "SimpleBomb");
     if (ChipAt(3, 2) == nullptr) FieldAssistant::main->AddPowerup({3, 2}, "SimpleBomb");
@@ -316,7 +317,8 @@ TEST_F(Attempt, EveryPageThatEndsALevelWaitsOutAPanelAnimation) {
   Do("swipe 3 0 Left");
   expectAfterAnimation("NoMoreMoves");
   Settle();
-  Tap("Decline");
+  Do("tap Decline");
+  game().WaitUntil("the loss", [] { return !session().iteraction; });
   expectAfterAnimation("YouLose");
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/widgets.h"
 #include "support/journey.h"
+#include "support/level_journey.h"
 #include "support/process.h"
 
 namespace lollimar {
@@ -76,6 +77,36 @@ TEST_F(Playtest, TheGameStartsAsEveryPlatform) {
     Start();
     EXPECT_TRUE(RunsOn(reported));
     EXPECT_FALSE(Buttons().empty());
+  }
+}
+
+using SettledLevel = LevelJourney;
+
+// A script reads the page that a move leads to straight after settling.
+TEST_F(SettledLevel, StopsOnlyAtThePageThatTheLevelComesTo) {
+  struct Case {
+    const char* what;
+    const char* members;
+    std::vector<std::string> commands;
+    const char* page;
+  };
+  const Case cases[] = {
+      {"the last move", R"("limit": 1)", {"swipe 3 0 Left"}, "NoMoreMoves"},
+      {"the offer declined",
+       R"("limit": 1)",
+       {"swipe 3 0 Left", "settle", "tap Decline"},
+       "YouLose"},
+      {"the target met",
+       R"("target": "Jelly", "firstStarScore": 5, "secondStarScore": 6, "thirdStarScore": 5000)",
+       {"swipe 3 0 Left"},
+       "YouWin"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Play({"j121"}, each.members);
+    for (const std::string& command : each.commands) Do(command);
+    Do("settle");
+    EXPECT_EQ(Page(), each.page);
   }
 }
 

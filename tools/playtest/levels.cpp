@@ -80,7 +80,10 @@ bool BoardInMotion() {
   const SessionAssistant& session = *SessionAssistant::main;
   // A pause freezes the pieces wherever they are.
   if (!session.attemptOpen() || Time::Scale() == 0) return false;
-  return !session.CanIWait() || BoosterAtWork() ||
+  // A level that has been decided, or has run out of moves or time with no offer open yet, is on
+  // its way to a page even while its board rests.
+  const bool ending = !session.iteraction || (session.LimitUsedUp() && !session.wait);
+  return ending || !session.CanIWait() || BoosterAtWork() ||
          std::ranges::any_of(FieldAssistant::main->ChipListInField(), &Chip::destroying);
 }
 
