@@ -53,5 +53,22 @@ TEST_F(RealWindow, AClickChangesThePageAndThePicture) {
   EXPECT_FALSE(Contains(program.errors(), " error: ")) << program.errors();
 }
 
+TEST_F(RealWindow, AnInterruptFromTheTerminalLetsTheGameSave) {
+  const VirtualScreen screen(kSize);
+  const playtest::TemporaryFolder save;
+  // A shell that starts a program in the background has it ignore interrupts.
+  Process program({"env", "--default-signal=INT", "-uWAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11",
+                   "SDL_AUDIODRIVER=none", "ASAN_OPTIONS=detect_leaks=0",
+                   "DISPLAY=" + screen.name(), ProgramFolder() / "lollimar", "--data-dir",
+                   save.path(), "--language", "en"});
+  // The server client's first words tell that the scene is being built.
+  ASSERT_TRUE(Eventually([&] { return Contains(program.errors(), "DUI:"); })) << program.errors();
+
+  EXPECT_EQ(program.Stop(SIGINT), 0);
+  const platform::PreferenceValues saved = Storage::InFolder(save.path()).preferences->Load();
+  EXPECT_TRUE(saved.contains("Profile_inventory") && saved.contains("NotificationIdsList"));
+  EXPECT_FALSE(Contains(program.errors(), " error: ")) << program.errors();
+}
+
 }  // namespace
 }  // namespace lollimar

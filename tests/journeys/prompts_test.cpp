@@ -22,14 +22,13 @@ using testing::StartsWith;
 class Prompts : public ServerJourney {
  protected:
   // What the server says to the Linux build: members of its block.
-  void Configure(const std::string& members) {
-    setup.storage.files->Write(
-        "server/app_info.json",
-        R"({"Name": "Lollimar Story", "Destinations": [{"Platform": "NotDefined", )" + members +
-            "}]}");
+  void Configure(const std::string& members, const std::string& store = "NotDefined") {
+    setup.storage.files->Write("server/app_info.json",
+                               R"({"Name": "Lollimar Story", "Destinations": [{"Platform": ")" +
+                                   store + R"(", )" + members + "}]}");
   }
-  void AllowRatingFrom(int level) {
-    Configure(R"("AllowRating": true, "AllowRatingFromLevel": )" + std::to_string(level));
+  void AllowRatingFrom(int level, const std::string& store = "NotDefined") {
+    Configure(R"("AllowRating": true, "AllowRatingFromLevel": )" + std::to_string(level), store);
   }
   static std::vector<std::string>& Opened() { return Use<HeadlessDevice>().opened; }
 };
@@ -87,6 +86,37 @@ TEST_F(Prompts, TheRatingGiftAndTheEndOfItsOfferAreOneSave) {
   EXPECT_NE(Saved(offer), open);
   Launch();  // killed in the step that paid
   EXPECT_GT(ProfileAssistant::main->GiftBalance(), 0);
+}
+
+// Older systems have no rating form of their own, and only their store's page tells who rated.
+TEST_F(Prompts, OnTheWindowsStoreAnOlderSystemIsOnlySentToTheReviewPage) {
+  for (const bool older : {true, false}) {
+    SCOPED_TRACE(older ? "build 17134" : "build 19045");
+    setup.storage = Storage::InMemory();
+    setup.options.platform = Platform::WindowsStore;
+    const std::string system = std::string("Windows 10 (10.0.") + (older ? "17134" : "19045");
+    setup.adjustServices = [system](Services& services) {
+      services.Get<HeadlessDevice>().given.operatingSystem = system + ") 64-bit";
+    };
+    AllowRatingFrom(2, "Windows10");
+    StartAndSync();
+    WinFirstLevel();
+    Tap("Home");
+    WaitForPage("RateIt");
+    Tap("Rate");
+    Wait(2);
+    if (older) {
+      EXPECT_THAT(Opened(), ElementsAre("ms-windows-store://review/?ProductId=EXAMPLE00000"));
+      EXPECT_FALSE(Saved("Rated").has_value());
+      EXPECT_TRUE(Use<LoggedAnalytics>().Named("RateItAction").empty());
+    } else {
+      EXPECT_THAT(Opened(), testing::IsEmpty());
+      EXPECT_EQ(Saved("Rated"), PreferenceValue(1));
+      // The store's form reports no rating, so there is no gift for it.
+      EXPECT_EQ(Use<LoggedAnalytics>().Named("RateItAction").back()["WithReward"], "False");
+      EXPECT_EQ(ProfileAssistant::main->GiftBalance(), 0);
+    }
+  }
 }
 
 TEST_F(Prompts, APlayerWhoRatedFromTheSettingsIsNotAskedTo) {
