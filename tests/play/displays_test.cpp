@@ -159,6 +159,13 @@ TEST_F(Displays, TheLossMarksTheTargetAsItStoodWhenTheLevelEnded) {
     RunOutAndGiveUp();
     EXPECT_EQ(Drawn("ScoreRow").back(), std::string("ui/mark_") + each.score);
     EXPECT_EQ(Drawn("TargetRow").back(), std::string("ui/mark_") + each.target);
+
+    // Shown again once the field is gone, the popup still tells how the level ended.
+    game().WaitUntil("the field to go", [] { return !Slot::folder; });
+    Object& rows = *Handle(Scene::Current().FindObject("Rows"));
+    rows.SetActive(false);
+    rows.SetActive(true);
+    EXPECT_EQ(Drawn("TargetRow").back(), std::string("ui/mark_") + each.target);
   }
 }
 
