@@ -117,12 +117,12 @@ void SrvManager::SendStatsToServer() {
 
   const Upload upload{CountersSinceUpload(), Prefs().GetString(ProfileKey::kStoreInventory),
                       rootPlayerProgression, InFirstPlay()};
+  uploading_ = true;
   Post("PlayersStat.php", StatisticsForm(), [this, upload](const std::string& body, bool success) {
     uploading_ = false;
     if (success && wire::HasSuccessMarker(body)) FinishUpload(upload, body);
     if (uploadAgain_) SendStatsToServer();
   });
-  uploading_ = true;
 }
 
 void SrvManager::FinishUpload(const Upload& upload, const std::string& reply) {

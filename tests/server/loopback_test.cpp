@@ -2,6 +2,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <atomic>
 #include <mutex>
@@ -10,6 +12,7 @@
 #include "app/installation.h"
 #include "board/levels/level.h"
 #include "desktop/curl_http.h"
+#include "engine/data/json.h"
 #include "engine/data/strings.h"
 #include "engine/services/preferences.h"
 #include "events/events_mngr.h"
@@ -71,6 +74,8 @@ class LoopbackServer {
     misbehaviour_ = std::move(how);
     behaving_ = !misbehaviour_;
   }
+  // Answers as itself, but only after a while.
+  void Delay(std::chrono::milliseconds delay) { delay_ = delay; }
   // Holds each request until the server is itself again, and then drops it.
   void FallSilent() {
     Misbehave([this](httplib::Response& response) {
@@ -90,6 +95,7 @@ class LoopbackServer {
 
  private:
   void Handle(const httplib::Request& received, httplib::Response& response) {
+    std::this_thread::sleep_for(delay_.load());
     std::unique_lock lock(mutex_);
     if (const Misbehaviour misbehave = misbehaviour_) {
       lock.unlock();
@@ -107,6 +113,7 @@ class LoopbackServer {
   BuiltInServer game_{kKey, files_, clock_, ShippedDataFolder() / "server"};
   Misbehaviour misbehaviour_;
   std::atomic<bool> behaving_ = true;
+  std::atomic<std::chrono::milliseconds> delay_{};
   std::vector<HttpRequest> handled_;
   httplib::Server socket_;
   int port_ = 0;
@@ -332,6 +339,31 @@ TEST_F(Loopback, AServerInTroubleCostsNothingAndGetsEverythingOnceItIsBack) {
   }
 }
 
+TEST_F(Loopback, ASlowServerHoldsUpNoPlayAndCountsEachPlayOnce) {
+  // The replies take longer than the game, which is not held up, takes to start and win the level:
+  // the upload of the level's start is still on its way when the win asks for another.
+  server.Delay(1500ms);
+  waitForReplies = false;
+  StartAndSync();
+  WinFirstLevel();
+  waitForReplies = true;
+  game().WaitUntil("the uploads", [this] {
+    return Counter("PlayedNTimes") == 0 && client().rootPlayerProgression.PlayerProgression.empty();
+  });
+
+  EXPECT_EQ(profile().current_level, 2);
+  EXPECT_EQ(Uploaded("Played"), 1);
+  int results = 0;
+  for (const Sent& upload : Handled("PlayersStat.php")) {
+    if (IsBlank(upload["Progression"])) continue;
+    for (const auto& entry :
+         RootPlayerProgression::FromJson(Json::Parse(upload["Progression"])).PlayerProgression) {
+      results += entry.played;
+    }
+  }
+  EXPECT_EQ(results, 1);
+}
+
 struct Fetched {
   HttpResponse response;
   int polls = 0;
@@ -372,6 +404,35 @@ TEST(CurlHttp, SpeaksNothingButHttpEvenWhenRedirected) {
     EXPECT_TRUE(response.networkError) << url;
     EXPECT_EQ(response.body, "") << url;
   }
+}
+
+TEST(CurlHttp, TrustsNoCertificateThatNoAuthorityVouchesFor) {
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+  X509* made = certificate.get();
+  X509_gmtime_adj(X509_getm_notBefore(made), 0);
+  X509_gmtime_adj(X509_getm_notAfter(made), 3600);
+  X509_NAME_add_entry_by_txt(X509_get_subject_name(made), "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(made, X509_get_subject_name(made));
+  X509_set_pubkey(made, key.get());
+  ASSERT_GT(X509_sign(made, key.get(), EVP_sha256()), 0);
+
+  setenv("no_proxy", "127.0.0.1", 1);
+  httplib::SSLServer server(made, key.get());
+  server.Get("/", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("for your eyes only", "text/plain");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread listening([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::sleep_for(1ms);
+
+  const HttpResponse response = Fetch({.url = fmt::format("https://127.0.0.1:{}/", port)}).response;
+  server.stop();
+  listening.join();
+  EXPECT_TRUE(response.networkError);
+  EXPECT_THAT(response.error, HasSubstr("certificate"));
+  EXPECT_EQ(response.body, "");
 }
 
 }  // namespace
