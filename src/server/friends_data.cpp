@@ -59,7 +59,8 @@ Routine SrvManager::LoadAvatarsC(std::vector<PlayerData>* playersProfiles,
       PlayerData* player = FindBySocialId(*playersProfiles, id);
       if (face && player != nullptr) player->FBUserInfo->FBFace = face;
     };
-    co_await SendGetWebRequest(graphAddress + id + kPictureQuery, keepFace);
+    const Routine fetch = SendGetWebRequest(graphAddress + id + kPictureQuery, keepFace);
+    co_await fetch;
   }
   if (callBack) callBack(*playersProfiles);
 }
