@@ -132,7 +132,10 @@ void SqlitePreferenceStore::Open(const fs::path& file) {
 
   // Closing folds the log into the file, which must not happen to one that proves damaged.
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  Execute(database, kSetUp);
+  // The file itself may be written, so a refusal now comes from what its header says.
+  const int setUp = sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr);
+  if (setUp == SQLITE_READONLY) throw Damaged("its header forbids writing");
+  Check(database, setUp);
   Statement check(database, "PRAGMA integrity_check(1)");
   if (!check.NextRow() || check.Text(0) != "ok") throw Damaged("it fails its integrity check");
   // Asked again now that the header has been read, since that too can forbid writing.
