@@ -27,6 +27,8 @@ TEST(PlaytestProgram, AnswersEveryLineAndGoesOnAfterABadOne) {
       {"focus maybe", "expected one of on, off"},
       {"resize 0x0", "expected a size"},
       {"tap Nothing", "no button Nothing"},
+      {"give coins 10", "there is no item coins"},
+      {"give coin 10", R"({"ok":true})"},
       {"shot /dev/null/shot.png", "cannot write"},
       {"pref Nothing", R"({"ok":true,"value":null})"},
       {"resize 960x540", R"({"ok":true})"},
