@@ -12,6 +12,7 @@
 #include "profile/profile_assistant.h"
 #include "shell/screens/cpanel.h"
 #include "standins/analytics.h"
+#include "standins/headless.h"
 #include "support/level_journey.h"
 
 namespace lollimar {
@@ -265,6 +266,22 @@ TEST_F(Attempt, TheClockStandsStillDuringAPause) {
   EXPECT_NEAR(session().timeLeft, left - 5.5, 0.5);
   WaitForPage("NoMoreMoves");
   EXPECT_FALSE(session().CanSwap(ChipAt(2, 0), ChipAt(3, 0)));
+}
+
+TEST_F(Attempt, APausedClockThatIsRunningOutKeepsWarning) {
+  Play({"1121"}, R"("limitation": "Time", "limit": 20)");
+  for (int second = 0; second < 30 && session().timeLeft > 4; ++second) Wait(1);
+  Do("focus off");
+  Settle();
+  ASSERT_EQ(Page(), "Pause");
+  const float left = session().timeLeft;
+  ASSERT_GT(left, 0);
+
+  auto& shots = Use<SilentAudio>().shots;
+  shots.clear();
+  Wait(3.5);
+  EXPECT_EQ(session().timeLeft, left);
+  EXPECT_EQ(std::ranges::count(shots, "sounds/time_warning", &SilentAudio::Shot::clip), 3);
 }
 
 TEST_F(Attempt, ADeadBoardIsShuffledForFree) {

@@ -48,10 +48,9 @@ Routine SessionAssistant::MovesLimitation() {
 
 Routine SessionAssistant::TimeLimitation() {
   while (timeLeft > 0 && !targetRoutineIsOver) {
-    if (Time::Scale() == 1) {
-      timeLeft = std::max(timeLeft - kTickSeconds, 0.0F);
-      if (timeLeft <= kTimeWarningSeconds) AudioAssistant::Shot("TimeWarrning");
-    }
+    if (Time::Scale() == 1) timeLeft = std::max(timeLeft - kTickSeconds, 0.0F);
+    // Kept up in real time, so that a paused clock that is about to run out still says so.
+    if (timeLeft <= kTimeWarningSeconds) AudioAssistant::Shot("TimeWarrning");
     co_await RealSeconds(kTickSeconds);
     if (timeLeft <= 0) co_await RunningOut();
   }
