@@ -12,6 +12,7 @@ namespace lollimar {
 namespace {
 
 using testing::ElementsAre;
+using testing::ThrowsMessage;
 
 // Writes each of its steps into a shared text.
 struct Witness : Component {
@@ -56,6 +57,8 @@ TEST_F(Scenes, HiddenComponentsAreCreatedAndStartedButNotEnabled) {
 TEST_F(Scenes, AnInstanceLivesFromItsMakingToTheEndOfTheStepThatDestroysIt) {
   scene->AddTemplate("Thing", [&](Object& object) { object.Add<Witness>(story, '?').mark = 'a'; });
   EXPECT_EQ(scene->InstantiateTemplate("Nothing"), nullptr);
+  EXPECT_THAT([&] { scene->AddTemplate("Thing", [](Object&) {}); },
+              ThrowsMessage<std::logic_error>("Two templates are named Thing"));
   const Handle<Object> thing = scene->InstantiateTemplate("Thing");
   EXPECT_EQ(Told(), "acreate aenable ");
   thing->Destroy();

@@ -151,7 +151,9 @@ Object& Scene::Instantiate(std::string name, const ObjectBuilder& build, Object*
 }
 
 void Scene::AddTemplate(std::string name, ObjectBuilder build) {
-  state_->templates.insert_or_assign(std::move(name), std::move(build));
+  // A second template of one name would silently take the place of the first.
+  if (state_->templates.contains(name)) throw std::logic_error("Two templates are named " + name);
+  state_->templates.emplace(std::move(name), std::move(build));
 }
 
 bool Scene::HasTemplate(std::string_view name) const { return state_->templates.contains(name); }

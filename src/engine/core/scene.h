@@ -47,6 +47,7 @@ class Scene {
   // Builds an object; its components are created and enabled before this returns.
   Object& Instantiate(std::string name, const ObjectBuilder& build, Object* parent = nullptr);
 
+  // Names are unique: a second template of a name already taken throws.
   void AddTemplate(std::string name, ObjectBuilder build);
   bool HasTemplate(std::string_view name) const;
   std::vector<std::string> TemplateNames() const;
