@@ -97,6 +97,17 @@ TEST_F(AdManager, TheDesktopGameShowsNoAds) {
   EXPECT_EQ(Tracked("No Video Ads Units").at(0)["CurrentDeviceType"], "Desktop");
 }
 
+TEST_F(AdManager, AWindowsStoreGameWithoutVideosNamesItsVunglePlugin) {
+  setup.options.platform = Platform::WindowsStore;
+  Start();
+  Replace({.VideoRewardAdUnits = {Unit<VideoRewardAdUnit>(kVungle)}});  // for Android alone
+  const auto report = Tracked("No Video Ads Units").at(0);
+  EXPECT_THAT(report.Keys(), ElementsAre("Country", "Level", "AppVersion", "Platform", "AppStore",
+                                         "CurrentDeviceType", "VunglePluginVersion"));
+  EXPECT_EQ(report["VunglePluginVersion"], "6.8.1.0");
+  EXPECT_EQ(report["AppStore"], "Windows");
+}
+
 TEST_F(AdManager, UnitsForThisDeviceShareTheDrawByWeight) {
   Start();
   std::vector units{Banner(kAdMob),     Banner(kAdMob),     Banner(kAdMob),
