@@ -28,6 +28,12 @@ std::string AnalyticsJournal::Event::operator[](std::string_view property) const
   return {};
 }
 
+std::vector<std::string> AnalyticsJournal::Event::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : properties) keys.push_back(key);
+  return keys;
+}
+
 std::vector<AnalyticsJournal::Event> AnalyticsJournal::Named(std::string_view name) const {
   std::vector<Event> found;
   std::copy_if(events.begin(), events.end(), std::back_inserter(found),

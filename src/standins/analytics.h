@@ -2,7 +2,9 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/analytics.h"
 
@@ -17,6 +19,8 @@ class AnalyticsJournal {
 
     // The value of a property; empty when the event has none of that name.
     std::string operator[](std::string_view property) const;
+    // The names of its properties, in the order in which they were handed over.
+    std::vector<std::string> Keys() const;
   };
 
   std::deque<Event> events;  // oldest first

@@ -12,6 +12,7 @@
 namespace lollimar {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -94,6 +95,17 @@ TEST_F(AdManager, TheDesktopGameShowsNoAds) {
   EXPECT_THAT(Banners(), IsEmpty());
   EXPECT_FALSE(ads().IsVideoAdAvailable());
   EXPECT_EQ(Tracked("No Video Ads Units").at(0)["CurrentDeviceType"], "Desktop");
+}
+
+TEST_F(AdManager, AWindowsStoreGameWithoutVideosNamesItsVunglePlugin) {
+  setup.options.platform = Platform::WindowsStore;
+  Start();
+  Replace({.VideoRewardAdUnits = {Unit<VideoRewardAdUnit>(kVungle)}});  // for Android alone
+  const auto report = Tracked("No Video Ads Units").at(0);
+  EXPECT_THAT(report.Keys(), ElementsAre("Country", "Level", "AppVersion", "Platform", "AppStore",
+                                         "CurrentDeviceType", "VunglePluginVersion"));
+  EXPECT_EQ(report["VunglePluginVersion"], "6.8.1.0");
+  EXPECT_EQ(report["AppStore"], "Windows");
 }
 
 TEST_F(AdManager, UnitsForThisDeviceShareTheDrawByWeight) {
@@ -243,7 +255,13 @@ TEST_F(AdManager, AdsWaitForTheNetworkAndOutlastItsLoss) {
   Wait(0.1);
   EXPECT_THAT(Banners(), IsEmpty());
   EXPECT_FALSE(VideoIsPlaying());
-  EXPECT_THAT(Tracked("No NetReachability"), SizeIs(1));
+  const auto unreachable = Tracked("No NetReachability");
+  ASSERT_THAT(unreachable, SizeIs(1));
+  EXPECT_THAT(unreachable[0].Keys(),
+              ElementsAre("Country", "Level", "AppVersion", "Platform", "AppStore",
+                          "CurrentDeviceType", "InternetReachabilityStatus"));
+  // What the checker said when the manager was made: it had not looked yet.
+  EXPECT_EQ(unreachable[0]["InternetReachabilityStatus"], "PendingVerification");
 
   for (const Status status : {Status::NetVerified, Status::Offline, Status::NetVerified}) {
     Use<AssumedReachability>().SetStatus(status);
@@ -253,7 +271,11 @@ TEST_F(AdManager, AdsWaitForTheNetworkAndOutlastItsLoss) {
   }
   EventsMngr::SendShowVideoAds();
   Wait(StandInVideo::kLengthSeconds + 1);
-  EXPECT_THAT(Tracked("Video Ads"), SizeIs(1));
+  const auto watched = Tracked("Video Ads");
+  ASSERT_THAT(watched, SizeIs(1));
+  EXPECT_THAT(watched[0].Keys(),
+              ElementsAre("AdsProvider", "Completed", "Clicked", "Value", "Currency", "Precision",
+                          "Country", "Level", "AppVersion", "Platform", "AppStore"));
 }
 
 TEST_F(AdManager, NetworksThatDidNotStartAreTriedAgainOnReconnecting) {

@@ -116,6 +116,30 @@ TEST_P(LoginOnEachAdapter, InvitesOnlyThoseWhoDoNotPlayYet) {
             "LevelList");
 }
 
+TEST_F(Login, TheLeaderboardReportsItsButtonsAsItsOwn) {
+  Start();
+  Tap("Leaderboard");
+  Tap("Login");
+  Tap("Accept");
+  Wait(2);
+  Tap("Invite");
+  Tap("Cancel");
+
+  const auto& analytics = Use<LoggedAnalytics>();
+  for (const char* name : {"LoginToFacebook clicked", "InviteFacebookFriends clicked"}) {
+    const auto reports = analytics.Named(name);
+    ASSERT_THAT(reports, testing::SizeIs(1)) << name;
+    EXPECT_THAT(reports[0].Keys(),
+                ElementsAre("OriginOfCall", "Level", "PlayedSessionsCount", "AppStartCount",
+                            "AppVersion", "Platform", "AppStore"))
+        << name;
+    EXPECT_EQ(reports[0]["OriginOfCall"], "Leaderboard") << name;
+    EXPECT_EQ(reports[0]["Level"], "1") << name;
+  }
+  // The friends manager reports the invitation too, without knowing who asked for it.
+  EXPECT_EQ(analytics.Named("InviteFriends clicked").at(0)["OriginOfCall"], "Unknown");
+}
+
 TEST_F(Login, IsRememberedAcrossARestartAndNeverAskedOfAStranger) {
   Start();
   EXPECT_FALSE(HasButton("Accept"));
