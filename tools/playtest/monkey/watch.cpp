@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "board/levels/level_profile.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/core/time.h"
@@ -37,7 +38,11 @@ void RequireNoneLower(const char* what, const UserProfile::PerLevel& before,
 void CheckCounts() {
   const SessionAssistant& session = *SessionAssistant::main;
   if (session.watchdogFirings > 0) throw Failure("the watchdog fired");
-  RequireNotNegative("moves", session.movesCount);
+  // A swap spends a move whatever the limit, so only where moves are the limit are they counted
+  // down to nothing.
+  if (LevelProfile::main && LevelProfile::main->limitation == Limitation::Moves) {
+    RequireNotNegative("moves", session.movesCount);
+  }
   RequireNotNegative("seconds", CeilToInt(session.timeLeft));
   RequireNotNegative("points", session._currentScore);
   RequireNotNegative("jellies", session.JellyChipsInField);
