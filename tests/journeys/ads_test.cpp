@@ -221,6 +221,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Device{"TallWindow", Platform::WindowsStore, {540, 960}, 96, true, false}),
     testing::PrintToStringParamName());
 
+// As the developers' panel does: the video is nobody's continue, so skipping it explains nothing.
+TEST_F(AdsJourney, AVideoSkippedAwayFromALevelLeavesTheMapAlone) {
+  Start();
+  game().WaitUntil("a video", [] { return *SessionAssistant::InterstitialVideoAdReady; });
+  EventsMngr::SendShowVideoAds();
+  game().WaitUntil("the video", [this] { return VideoIsPlaying(); });
+  Tap("Close");
+  Wait(2);
+  Settle();
+  EXPECT_EQ(Page(), "LevelList");
+}
+
 TEST_F(AdsJourney, TheLoadingPageShowsARectangleThatLeavesWithIt) {
   for (const Platform platform : {Platform::Android, Platform::IOS, Platform::WindowsStore}) {
     setup.options.platform = platform;

@@ -153,7 +153,8 @@ void SessionAssistant::interstitialVideoAdCompleted(bool completed, bool clicked
 
   if (!completed && !clicked) {
     ResetContinueClicked();
-    StartRoutine(ExplainingSkippedVideo());
+    // Only a level's own offer is waiting for the video; the note sits over that level's board.
+    if (attemptOpen_) StartRoutine(ExplainingSkippedVideo());
     return;
   }
   if (!LevelProfile::main || LevelProfile::main->limitation == Limitation::Undefined) return;
