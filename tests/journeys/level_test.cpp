@@ -49,10 +49,7 @@ class Attempt : public LevelJourney {
   static std::vector<std::string> KeysOf(const std::string& name) {
     const auto reports = Reports(name);
     EXPECT_EQ(reports.size(), 1U) << name;
-    std::vector<std::string> keys;
-    if (reports.empty()) return keys;
-    for (const auto& [key, value] : reports.front().properties) keys.push_back(key);
-    return keys;
+    return reports.empty() ? std::vector<std::string>() : reports.front().Keys();
   }
   static int Lives() { return profile().Item("live"); }
   void EnterDeadBoard(const Rows& rows, const std::string& members = {}) {

@@ -80,8 +80,6 @@ void TapAnywhere(Game& game, Dice& dice) { game.TapAt(AnyPoint(dice)); }
 void Hammer(Game& game, Dice& dice) {
   const Vec2 point = AnyButton(dice);
   for (int taps = dice.Range(2, 5); taps > 0; --taps) {
-    // The first tap may have opened a page that puts a harmful button under the same point.
-    if (Barred(point)) return;
     game.TapAt(point);
     game.Wait(dice.Pick({0.0, 0.1, 0.3}));
   }
