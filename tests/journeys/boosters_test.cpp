@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "board/field/field_assistant.h"
 #include "board/levels/level.h"
 #include "engine/services/preferences.h"
@@ -135,6 +137,46 @@ TEST_F(Boosters, TheHandSwapsForFreeAndIgnoresAPairItCannotSwap) {
   EXPECT_EQ(Held("hand"), 0);
   EXPECT_EQ(session().movesCount, 30);
   EXPECT_EQ(session().swapEvent, 0);
+}
+
+// Aimed, but cut short while it reaches for the pair: no swap, so no hand spent.
+TEST_F(Boosters, AHandWhoseSwapNeverHappensIsNotSpent) {
+  struct Case {
+    const char* name;
+    const char* members;
+    std::function<void()> beforeSwipe;
+    std::function<void()> afterSwipe;
+    const char* page;
+  };
+  const Case cases[] = {
+      {"the time running out", R"("limitation": "Time", "limit": 5)",
+       [this] {
+         game().WaitUntil("the last second", [] { return session().timeLeft == 1; });
+         Wait(0.75);  // the clock strikes 0 while the hand reaches
+       },
+       [] {}, "NoMoreMoves"},
+      {"the focus lost", "", [] {},
+       [this] {
+         Wait(0.2);
+         Do("focus off");
+       },
+       "Pause"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    Play(kRows, each.members);
+    Give("hand", 1);
+    Tap("Hand");
+    ASSERT_EQ(Page(), "Booster");
+    const Drawing before = Rows();
+    each.beforeSwipe();
+    Do("swipe 1 2 Right");
+    each.afterSwipe();
+    WaitForPage(each.page);
+    Settle();
+    EXPECT_EQ(Rows(), before);
+    EXPECT_EQ(Held("hand"), 1);
+  }
 }
 
 TEST_F(Boosters, CancellingCostsNothingAndHandsTheBoardBack) {

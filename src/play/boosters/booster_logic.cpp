@@ -166,17 +166,19 @@ Routine BoosterSwitch::Logic() {
   ControlAssistant::swap = [this](Chip* swiped, Side towards) { Pick(swiped, towards); };
   co_await Until([this, session] { return session->CanSwap(a, b); });
 
-  SpendBooster(ItemId::kHand);
   // A swipe of the player's own would now take the board from under the hand.
   TurnController(false);
   ShowPictureAt(*a->slot, HandAngle(side));
   co_await Seconds(kReachSeconds);
 
+  // Paid for only by the swap itself: a level that ends, a pause or a pair taken meanwhile costs
+  // nothing.
   if (session->CanSwap(a, b)) {
     session->SwapByPlayer(a, b, true);
     // The swap is about to count itself and spend a move.
     --session->swapEvent;
     ++session->movesCount;
+    SpendBooster(ItemId::kHand);
   }
   co_await PictureEnding();
 }

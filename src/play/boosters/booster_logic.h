@@ -1,5 +1,5 @@
 // The boosters that act on the running level. Spoon, finger and hand each live as an object of
-// their own from the tap until the next page change, and cost nothing until the player has aimed.
+// their own from the tap until the next page change, and cost nothing until their effect is made.
 #pragma once
 
 #include "engine/core/component.h"
