@@ -64,12 +64,16 @@ Stage::Stage(Scene& theScene, SceneSetup theSetup)
   kit::Shade(AddPanel(kDimmer, Tier::Dimmer, Entrance::Fade), kit::kDusk);
 }
 
-Object& Stage::AddPanel(const std::string& name, Tier where, Entrance entrance, Scenery partOf) {
-  Object& object = kit::Fill(tier(where), name);
-  object.SetActive(false);
-  auto& added = object.Add<CPanel>();
+void Stage::AddPanelPart(Object& part, const std::string& name, Entrance entrance) {
+  part.SetActive(false);
+  auto& added = part.Add<CPanel>();
   if (entrance != Entrance::Instant) AddEntrance(added, entrance);
   if (!panels_.emplace(name, &added).second) throw std::logic_error("Two panels named " + name);
+}
+
+Object& Stage::AddPanel(const std::string& name, Tier where, Entrance entrance, Scenery partOf) {
+  Object& object = kit::Fill(tier(where), name);
+  AddPanelPart(object, name, entrance);
   if (partOf != Scenery::None) {
     sceneryPanels_[partOf].push_back(name);
     sceneryPanels_[Scenery::Either].push_back(name);

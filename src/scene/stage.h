@@ -74,6 +74,9 @@ class Stage {
   // A hidden panel that fills the screen. One that belongs to a scenery shows on all its pages.
   Object& AddPanel(const std::string& name, Tier tier, Entrance entrance = Entrance::Instant,
                    Scenery partOf = Scenery::None);
+  // Makes part of a panel a panel of its own, hidden at first, so that a page can leave the rest of
+  // the panel showing without it.
+  void AddPanelPart(Object& part, const std::string& name, Entrance entrance = Entrance::Instant);
   // A panel holding a card with a title ribbon, which shrinks to fit small screens. Cards up to 500
   // high are shown at full size in landscape.
   Popup AddPopup(const std::string& name, const std::string& titleTerm, float cardHeight);

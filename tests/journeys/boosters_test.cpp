@@ -4,7 +4,9 @@
 
 #include "board/field/field_assistant.h"
 #include "board/levels/level.h"
+#include "engine/core/scene.h"
 #include "engine/services/preferences.h"
+#include "engine/ui/widgets.h"
 #include "play/boosters/start_booster_button.h"
 #include "profile/prefs_mngr.h"
 #include "profile/profile_assistant.h"
@@ -306,6 +308,26 @@ TEST_F(Boosters, ThoseEquippedAreSpentOnceAtTheStartAndStayChosen) {
   EXPECT_THAT(*SUBoosterButton::bag, ElementsAre("bombs", "squareMatch"));
   Tap("Rainbow");
   EXPECT_EQ(Page(), "ItemMarket");
+}
+
+TEST_F(Boosters, TheirInfoOverTheLevelPopupIsTheOnlyPopupWithARibbonAndAClose) {
+  StartOnPlainBoard();
+  Do("give bombs 1");
+  OpenLevel(5);
+  const auto closes = [this] {
+    return std::ranges::count(game().scene().FindAll<Button>(), "Close",
+                              [](const Button* button) { return button->object().name; });
+  };
+  Tap("Bombs");
+  ASSERT_EQ(Page(), "BoostersInfo");
+  EXPECT_EQ(closes(), 1);
+  EXPECT_FALSE(Shows("Level 5"));
+
+  Tap("Close");
+  ASSERT_EQ(Page(), "LevelSelectedPopup");
+  EXPECT_EQ(closes(), 1);
+  EXPECT_TRUE(Shows("Level 5"));
+  EXPECT_TRUE(HasButton("Start"));
 }
 
 TEST_F(Boosters, ThosePutBackBeforeTheStartCostNothing) {

@@ -98,7 +98,8 @@ void AddBoostersInfoPage(Stage& stage) {
   kit::GoesBack(ok);
   kit::GoesBack(kit::CloseButton(popup.card));
 
-  // The button that opened it has to stay active, to hear the OK.
+  // The button that opened it has to stay active, to hear the OK. The level popup's ribbon and
+  // close button, a panel apart, go while it is open: they belong to the popup on top.
   stage.AddPage({.name = Pages::kBoostersInfo,
                  .scenery = Scenery::Either,
                  .panels = {Pages::kBoostersInfo},

@@ -17,6 +17,7 @@
 namespace lollimar {
 namespace {
 
+constexpr const char* kLevelPopupCrown = "LevelSelectedPopupCrown";
 constexpr Vec2 kTileSize{172, 78};
 constexpr Vec2 kTilePicture{-46, 1};
 constexpr Vec2 kTileValue{30, 1};
@@ -102,11 +103,21 @@ void AddLimitTile(Object& card, Vec2 position) {
   }
 }
 
+// The ribbon and the close button are the top popup's alone. A booster's info opens over this
+// popup and leaves its card showing, but not them: they are a panel of their own, which the
+// info's page does not show.
+void AddCrown(Stage& stage, const Popup& popup) {
+  Object& crown = kit::Fill(popup.card, "Crown");
+  popup.title.object().parent()->SetParent(&crown, Object::Keep::LocalPosition);
+  kit::GoesBack(kit::CloseButton(crown));
+  stage.AddPanelPart(crown, kLevelPopupCrown, Entrance::Fade);
+}
+
 void AddSelectedLevelPopup(Stage& stage) {
   const Popup popup = stage.AddPopup(Pages::kLevelSelectedPopup, "Map/level", 520);
   Object& card = popup.card;
   ShowWord(popup.title, "CurrentLevel").Localize("Map/level");
-  kit::GoesBack(kit::CloseButton(card));
+  AddCrown(stage, popup);
   AddEarnedStars(card, 166);
 
   ShowWord(kit::Label(card, "Mode", "", {0, 108}, {260, 40}, kit::kHeading), "TargetModeName");
@@ -124,7 +135,10 @@ void AddSelectedLevelPopup(Stage& stage) {
   kit::TextButton(pulsing, "Start", "Map/start", {0, 0}, {230, 70}, kit::Tone::Green)
       .object()
       .Add<StarLevelButton>();
-  stage.AddPopupPage(Pages::kLevelSelectedPopup, Scenery::Map);
+  stage.AddPage({.name = Pages::kLevelSelectedPopup,
+                 .scenery = Scenery::Map,
+                 .panels = {Pages::kLevelSelectedPopup, kLevelPopupCrown},
+                 .dimmed = true});
 }
 
 void AddModeRow(Object& card, const LevelFace& face, float y) {
