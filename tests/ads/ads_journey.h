@@ -32,7 +32,7 @@ class AdsJourney : public LevelJourney {
 
   // Plays a level of one move up to the offer.
   void RunOutOfMoves() {
-    Play({"1121"}, R"("limit": 1)");
+    Play({"r r g r"}, R"("limit": 1)");
     Do("swipe 3 0 Left");
     WaitForPage("NoMoreMoves");
   }

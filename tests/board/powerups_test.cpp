@@ -15,12 +15,12 @@ TEST_F(Blast, EachBombTakesItsCellsForThreePointsAPiece) {
     int2 at;
     Drawing holes;
   } cases[] = {
-      {"r!", {2, 1}, {".....", ".xxx.", ".xxx.", ".xxx."}},
-      {"r!", {0, 0}, {".....", ".....", "xx...", "xx..."}},
-      {"r+", {1, 1}, {".x...", ".x...", "xxxxx", ".x..."}},
-      {"r-", {0, 1}, {".....", ".....", "xxxxx", "....."}},
-      {"r|", {1, 1}, {".x...", ".x...", ".x...", ".x..."}},
-      {"g%", {0, 0}, {"....x", ".x...", "...x.", "x...."}},
+      {"r!", {2, 1}, {"?????", "?___?", "?___?", "?___?"}},
+      {"r!", {0, 0}, {"?????", "?????", "__???", "__???"}},
+      {"r+", {1, 1}, {"?_???", "?_???", "_____", "?_???"}},
+      {"r-", {0, 1}, {"?????", "?????", "_____", "?????"}},
+      {"r|", {1, 1}, {"?_???", "?_???", "?_???", "?_???"}},
+      {"g%", {0, 0}, {"????_", "?_???", "???_?", "_????"}},
   };
   for (const auto& [bomb, at, holes] : cases) {
     SCOPED_TRACE(bomb);
@@ -66,11 +66,11 @@ TEST_F(Blast, NoPowerupGoesOffInTheEventThatMadeItAndALineBlastLetsItGo) {
     FieldAssistant::main->AddPowerup({2, 0}, type);
     Piece(0, 0).DestroyChip();
     Rest();
-    EXPECT_EQ(Holes(), Drawing{"xx.x"});
+    EXPECT_EQ(Holes(), Drawing{"__?_"});
     EXPECT_EQ(session().watchdogFirings, 0);
 
     Crush({2, 0});
-    EXPECT_EQ(Holes(), Drawing{"xxxx"});
+    EXPECT_EQ(Holes(), Drawing{"____"});
   }
 }
 
@@ -91,7 +91,7 @@ TEST_F(Blast, AnUltraColorBombCaughtAloneTakesOneWholeColorAndItsBoltsFade) {
 TEST_F(Blast, TheHeartsBranchesHopFromNeighbourToNeighbour) {
   PlayStill({"@ r . g b"});
   Crush({0, 0});
-  EXPECT_EQ(Holes(), Drawing{"xx .."});
+  EXPECT_EQ(Holes(), Drawing{"__.??"});
   EXPECT_EQ(Score(), 3) << "only one branch may take the red sweet";
 
   PlayStill(Filled(12, 12, {{{6, 6}, "@"}}));

@@ -178,8 +178,8 @@ TEST_P(BannerRoomOn, NoBannerCoversTheBoardOrAButton) {
   setup.adjustServices = [&device](Services& services) {
     services.Get<desktop::OffscreenDisplay>().SetDotsPerInch(device.dotsPerInch);
   };
-  Rows rows(10, "ooooooooo");
-  rows.front() = "vvvvvvvvv";
+  Rows rows(10, "? ? ? ? ? ? ? ? ?");
+  rows.front() = "?v ?v ?v ?v ?v ?v ?v ?v ?v";
   Design(rows, R"("limit": 1)");
   Start();
   Check("LevelList", false);
@@ -203,7 +203,7 @@ TEST_P(BannerRoomOn, NoBannerCoversTheBoardOrAButton) {
   Tap("Decline");
   Check("YouLose", device.onPopups);
 
-  Play({"1121"}, R"("limit": 1, "firstStarScore": 1)");
+  Play({"r r g r"}, R"("limit": 1, "firstStarScore": 1)");
   Do("swipe 3 0 Left");
   Check("YouWin", device.onPopups);
 }

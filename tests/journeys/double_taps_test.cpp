@@ -87,7 +87,7 @@ TEST_F(DoubleTaps, DoOnceWhatOneTapDoes) {
        }},
       {"the OK of a purchase in a level",
        [this] {
-         Play({"1121"});
+         Play({"r r g r"});
          Prefs().SetInt(PrefsMngr::Pref("fingerInfo"), 1);
          Do("give coin 100");
          Tap("Finger");
@@ -130,7 +130,7 @@ TEST_F(DoubleTaps, DoOnceWhatOneTapDoes) {
        }},
       {"a booster's OK in a level",
        [this] {
-         Play({"1121"});
+         Play({"r r g r"});
          Do("give spoon 2");
          Tap("Spoon");
        },

@@ -1,6 +1,8 @@
 // The ways an attempt at a level goes and ends.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "board/field/field_assistant.h"
 #include "board/field/slot.h"
 #include "board/pieces/chip.h"
@@ -66,7 +68,7 @@ class Attempt : public LevelJourney {
 };
 
 TEST_F(Attempt, AWinOpensTheNextLevelAndIsKept) {
-  Play({"j121"}, kEasyJelly);
+  Play({"rj r g r"}, kEasyJelly);
   WatchEnds();
   EXPECT_EQ(Lives(), 4);
   Do("swipe 3 0 Left");
@@ -113,7 +115,7 @@ TEST_F(Attempt, OnlyTheNewestLevelAdvancesAndOnlyAnEasyWinIsAGoodExperience) {
                            Case{"the last life", "give live 0", 2, true, false}}) {
     SCOPED_TRACE(each.what);
     setup.storage = Storage::InMemory();
-    Play({"j121"}, kEasyJelly);
+    Play({"rj r g r"}, kEasyJelly);
     Do(each.before);
     Do("swipe 3 0 Left");
     WaitForPage("YouWin");
@@ -133,29 +135,30 @@ TEST_F(Attempt, TheLastMoveDecidesByTargetAndScore) {
   };
   const std::string stars = R"("secondStarScore": 500, "thirdStarScore": 600, "limit": 1, )";
   const std::vector<Case> cases{
-      {"the first star", "1121", R"("firstStarScore": 9)", "YouWin"},
-      {"a point short", "1121", R"("firstStarScore": 10)", "NoMoreMoves"},
-      {"jelly cleared", "j121", R"("firstStarScore": 9, "target": "Jelly")", "YouWin"},
-      {"without the star", "j121", R"("firstStarScore": 10, "target": "Jelly")", "NoMoreMoves"},
-      {"jelly left", "1121.j", R"("firstStarScore": 9, "target": "Jelly")", "NoMoreMoves"},
-      {"block broken", "#1121", R"("firstStarScore": 9, "target": "Block")", "YouWin"},
-      {"colour collected", "1121",
+      {"the first star", "r r g r", R"("firstStarScore": 9)", "YouWin"},
+      {"a point short", "r r g r", R"("firstStarScore": 10)", "NoMoreMoves"},
+      {"jelly cleared", "rj r g r", R"("firstStarScore": 9, "target": "Jelly")", "YouWin"},
+      {"without the star", "rj r g r", R"("firstStarScore": 10, "target": "Jelly")", "NoMoreMoves"},
+      {"jelly left", "r r g r . rj", R"("firstStarScore": 9, "target": "Jelly")", "NoMoreMoves"},
+      {"block broken", "# r r g r", R"("firstStarScore": 9, "target": "Block")", "YouWin"},
+      {"colour collected", "r r g r",
        R"("firstStarScore": 9, "target": "Color", "countOfEachTargetCount": [3])", "YouWin"},
-      {"another colour wanted", "1121",
+      {"another colour wanted", "r r g r",
        R"("firstStarScore": 9, "target": "Color", "countOfEachTargetCount": [3, 1])",
        "NoMoreMoves"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
     Play({each.row}, stars + each.members);
-    Do("swipe " + std::to_string(each.row.find('2')) + " 0 Right");
+    const std::vector<std::string> cells = DrawnCells(each.row);
+    Do("swipe " + std::to_string(std::ranges::find(cells, "g") - cells.begin()) + " 0 Right");
     Do("autoplay");
     EXPECT_EQ(Page(), each.page);
   }
 }
 
 TEST_F(Attempt, ABonusPhaseThatFeedsItselfStillEnds) {
-  Play({"j121"}, kEasyJelly);
+  Play({"rj r g r"}, kEasyJelly);
   Do("swipe 3 0 Left");
   game().WaitUntil("the target", [] { return !session().iteraction; });
   for (int second = 0; second < 120 && Slot::folder; ++second) {
@@ -169,7 +172,7 @@ TEST_F(Attempt, ABonusPhaseThatFeedsItselfStillEnds) {
 }
 
 TEST_F(Attempt, ALossCostsTheLifeAndNothingElse) {
-  Play({"1121"}, R"("limit": 1)");
+  Play({"r r g r"}, R"("limit": 1)");
   WatchEnds();
   Do("swipe 3 0 Left");
   WaitForPage("NoMoreMoves");
@@ -193,7 +196,7 @@ TEST_F(Attempt, ALossCostsTheLifeAndNothingElse) {
 }
 
 TEST_F(Attempt, AQuitInMidSwapLeavesNothingBehind) {
-  Play({"j121"}, kEasyJelly);
+  Play({"rj r g r"}, kEasyJelly);
   WatchEnds();
   Do("swipe 3 0 Left");
   Tap("Pause");
@@ -217,7 +220,7 @@ TEST_F(Attempt, AQuitInMidSwapLeavesNothingBehind) {
 }
 
 TEST_F(Attempt, LeavingAgainWhileTheBoardSlidesAwayLeavesOnce) {
-  Play({"1121"});
+  Play({"r r g r"});
   WatchEnds();
   Tap("Pause");
   Do("tap Restart");
@@ -230,7 +233,7 @@ TEST_F(Attempt, LeavingAgainWhileTheBoardSlidesAwayLeavesOnce) {
 }
 
 TEST_F(Attempt, ARestartDuringTheWinSequenceBeginsAfresh) {
-  Play({"j121"}, kEasyJelly);
+  Play({"rj r g r"}, kEasyJelly);
   WatchEnds();
   Do("swipe 3 0 Left");
   game().WaitUntil("the target", [] { return !session().iteraction; });
@@ -249,7 +252,7 @@ TEST_F(Attempt, ARestartDuringTheWinSequenceBeginsAfresh) {
 }
 
 TEST_F(Attempt, TheClockStandsStillDuringAPause) {
-  Play({"1121"}, R"("limitation": "Time", "limit": 20)");
+  Play({"r r g r"}, R"("limitation": "Time", "limit": 20)");
   Do("focus off");
   Settle();
   ASSERT_EQ(Page(), "Pause");
@@ -266,7 +269,7 @@ TEST_F(Attempt, TheClockStandsStillDuringAPause) {
 }
 
 TEST_F(Attempt, APausedClockThatIsRunningOutKeepsWarning) {
-  Play({"1121"}, R"("limitation": "Time", "limit": 20)");
+  Play({"r r g r"}, R"("limitation": "Time", "limit": 20)");
   for (int second = 0; second < 30 && session().timeLeft > 4; ++second) Wait(1);
   Do("focus off");
   Settle();
@@ -283,7 +286,7 @@ TEST_F(Attempt, APausedClockThatIsRunningOutKeepsWarning) {
 
 TEST_F(Attempt, ADeadBoardIsShuffledForFree) {
   for (setup.seed = 1; setup.seed <= 5; ++setup.seed) {
-    EnterDeadBoard({"1234", "3412", "1234", "3412"});
+    EnterDeadBoard({"r g b y", "b y r g", "r g b y", "b y r g"});
     Settle();
     EXPECT_TRUE(session().isPlaying);
     EXPECT_FALSE(session().FindMoves().empty());
@@ -295,7 +298,7 @@ TEST_F(Attempt, ADeadBoardIsShuffledForFree) {
 }
 
 TEST_F(Attempt, AHopelessBoardIsLostAndDoesNotSpoilTheNextAttempt) {
-  for (const Rows& rows : {Rows{"j23", "456"}, Rows{"bbb", "s#s"}}) {
+  for (const Rows& rows : {Rows{"rj g b", "y p o"}, Rows{"r/ r/ r/", "S # S"}}) {
     EnterDeadBoard(rows, kEasyJelly);
     WaitForPage("YouLose");
     EXPECT_THAT(ends, ElementsAre(true));
@@ -321,13 +324,13 @@ TEST_F(Attempt, EveryPageThatEndsALevelWaitsOutAPanelAnimation) {
         page, [&] { return Page() == page; }, 1);
   };
 
-  Play({"j121"}, kEasyJelly);
+  Play({"rj r g r"}, kEasyJelly);
   Do("swipe 3 0 Left");
   expectAfterAnimation("TargetIsReached");
   game().WaitUntil("the bonus phase", [this] { return Page() == "Field"; });
   expectAfterAnimation("YouWin");
 
-  Play({"1121"}, R"("limit": 1)");
+  Play({"r r g r"}, R"("limit": 1)");
   Do("swipe 3 0 Left");
   expectAfterAnimation("NoMoreMoves");
   Settle();
@@ -340,7 +343,7 @@ TEST_F(Attempt, APauseAtAnyMomentOfTheEndingStillEndsItOnce) {
   for (const bool win : {true, false}) {
     for (double moment = 0; moment < (win ? 9 : 6); moment += 0.45) {
       SCOPED_TRACE(moment);
-      Play({"j121"}, win ? kEasyJelly : R"("limit": 1)");
+      Play({"rj r g r"}, win ? kEasyJelly : R"("limit": 1)");
       WatchEnds();
       Do("swipe 3 0 Left");
       const double pauseAt = Time::Unscaled() + moment;

@@ -20,7 +20,7 @@ class WheelJourney : public ServerJourney {
  protected:
   // Level 1 stays the player's newest, since it is lost every time.
   WheelJourney() {
-    Design({"5565", "....", "j121"}, R"("limit": 1)");
+    Design({"p p o p", ". . . .", "rj r g r"}, R"("limit": 1)");
     Preset("QUENVAR.LollimarStory.FirstPass", 1);
   }
 

@@ -12,7 +12,7 @@ namespace {
 class FreeContinue : public LevelJourney {
  protected:
   void AskForVideo(const std::string& limitation = "Moves") {
-    Play({"1121"}, R"("limit": 1, "limitation": ")" + limitation + '"');
+    Play({"r r g r"}, R"("limit": 1, "limitation": ")" + limitation + '"');
     EventsMngr::SendInterstitialVideoAdReady(true);
     if (limitation == "Moves") Do("swipe 3 0 Left");
     WaitForPage("NoMoreMoves");

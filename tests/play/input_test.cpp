@@ -17,7 +17,7 @@ namespace {
 using BoardInput = LevelJourney;
 
 TEST_F(BoardInput, ADragAsksOnceForTheSideItPointsTo) {
-  Play({"123", "312", "231"});
+  Play({"r g b", "b r g", "g b r"});
   std::vector<Side> asked;
   ControlAssistant::swap = [&asked](Chip*, Side side) { asked.push_back(side); };
   const Vec2 cell = glm::round(GameCamera::cam->WorldToScreen(Slot::GetSlot(1, 1)->position()));
@@ -36,7 +36,7 @@ TEST_F(BoardInput, ADragAsksOnceForTheSideItPointsTo) {
 }
 
 TEST_F(BoardInput, ATappedCellIsNotSwipedByTheTapThatEndsAPause) {
-  Play({"123", "312", "231"});
+  Play({"r g b", "b r g", "g b r"});
   const int events = session().eventCount;
   Do("pick 1 1");
   Do("focus off");
@@ -51,7 +51,7 @@ TEST_F(BoardInput, OnlyTheWindowsStoreBuildLogsHowTheFirstLevelsWent) {
   for (const Platform platform : {Platform::Linux, Platform::WindowsStore}) {
     setup.options.platform = platform;
     Preset(key, "{" + levelTwo + "}");
-    Play({"1121"});
+    Play({"r r g r"});
     Swipe("3 0 Left");
     session().Quit();
     Do("focus off");

@@ -34,16 +34,16 @@ TEST_F(Matching, ASwapThatMatchesScoresByItsShapeAndSpendsAMove) {
     std::string members;
   };
   const std::vector<Case> cases{
-      {"three in a row", {"1121"}, "3 0 Left", 9},
-      {"made by the other piece", {"1121"}, "2 0 Right", 9},
-      {"three in a column", {"1", "2", "1", "1"}, "0 3 Bottom", 9},
-      {"four", {"..1.", "1121"}, "2 1 Bottom", 20},
-      {"five", {"..1..", "11211"}, "2 1 Bottom", 40},
-      {"two runs that cross count as one", {"..1.", "..1.", "1121"}, "3 0 Left", 40},
-      {"two runs that share nothing", {"221", "112"}, "2 1 Bottom", 18},
-      {"across a wall", {"1121"}, "3 0 Left", 9, R"("wall_vertical": [[1, 0]])"},
-      {"a square", {"11.", "121"}, "2 0 Left", 20, R"("allowSquareMatch": true)"},
-      {"a stone beside it goes too", {"s1121"}, "4 0 Left", 19},
+      {"three in a row", {"r r g r"}, "3 0 Left", 9},
+      {"made by the other piece", {"r r g r"}, "2 0 Right", 9},
+      {"three in a column", {"r", "g", "r", "r"}, "0 3 Bottom", 9},
+      {"four", {". . r .", "r r g r"}, "2 1 Bottom", 20},
+      {"five", {". . r . .", "r r g r r"}, "2 1 Bottom", 40},
+      {"two runs that cross count as one", {". . r .", ". . r .", "r r g r"}, "3 0 Left", 40},
+      {"two runs that share nothing", {"g g r", "r r g"}, "2 1 Bottom", 18},
+      {"across a wall", {"r r g r"}, "3 0 Left", 9, R"("wall_vertical": [[1, 0]])"},
+      {"a square", {"r r .", "r g r"}, "2 0 Left", 20, R"("allowSquareMatch": true)"},
+      {"a stone beside it goes too", {"S r r g r"}, "4 0 Left", 19},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
@@ -63,16 +63,16 @@ TEST_F(Matching, AnyOtherSwapCostsNothingAndChangesNothing) {
     std::string members;
   };
   const std::vector<Case> cases{
-      {"no match", {"1231"}, "3 0 Left", 1},
-      {"a square where none is allowed", {"11.", "121"}, "2 0 Left", 1},
+      {"no match", {"r g b r"}, "3 0 Left", 1},
+      {"a square where none is allowed", {"r r .", "r g r"}, "2 0 Left", 1},
       {"a square that is locked out",
-       {"11.", "121"},
+       {"r r .", "r g r"},
        "2 0 Left",
        1,
        R"("allowSquareMatch": true, "chipLock": "Ladybird, WithoutSquare")"},
-      {"off the board", {"1121"}, "3 0 Right", 0},
-      {"through a wall", {"1121"}, "3 0 Left", 0, R"("wall_vertical": [[3, 0]])"},
-      {"out of a branch", {"112b"}, "3 0 Left", 0},
+      {"off the board", {"r r g r"}, "3 0 Right", 0},
+      {"through a wall", {"r r g r"}, "3 0 Left", 0, R"("wall_vertical": [[3, 0]])"},
+      {"out of a branch", {"r r g r/"}, "3 0 Left", 0},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
@@ -88,7 +88,7 @@ TEST_F(Matching, AnyOtherSwapCostsNothingAndChangesNothing) {
 }
 
 TEST_F(Matching, FallingPiecesMatchAgainForFree) {
-  Play({".22.", "1121"});
+  Play({". g g .", "r r g r"});
   Swipe("3 0 Left");
   EXPECT_EQ(session().TotalLevelMatchesCount, 2);
   EXPECT_EQ(session()._currentScore, 18);
@@ -96,7 +96,7 @@ TEST_F(Matching, FallingPiecesMatchAgainForFree) {
 }
 
 TEST_F(Matching, AForcedSwapStandsWithoutAMatch) {
-  Play({"1231"});
+  Play({"r g b r"});
   Chip* moved = ChipAt(0, 0);
   session().SwapByPlayer(moved, ChipAt(1, 0), true);
   session().SwapByPlayer(ChipAt(2, 0), ChipAt(3, 0), true);  // refused: one swap at a time
@@ -106,7 +106,7 @@ TEST_F(Matching, AForcedSwapStandsWithoutAMatch) {
 }
 
 TEST_F(Matching, APieceThatVanishesInMidSwapFreesTheBoard) {
-  Play({"1121"});
+  Play({"r r g r"});
   Do("swipe 3 0 Left");
   ChipAt(2, 0)->HideChip();
   Settle();
@@ -116,15 +116,15 @@ TEST_F(Matching, APieceThatVanishesInMidSwapFreesTheBoard) {
 }
 
 TEST_F(Matching, AWildcardTakesTheColourOfItsBetterMatch) {
-  Play({"11*B22"});
+  Play({"r r @ r! g g"});
   EXPECT_EQ(session().MatchAnaliz(*Slot::GetSlot(2, 0))->count, 4);
-  Play({"11*C2"});
+  Play({"r r @ g! g"});
   EXPECT_EQ(session().MatchAnaliz(*Slot::GetSlot(2, 0))->id, ChipAt(4, 0)->id);
   EXPECT_TRUE(ChipAt(2, 0)->IsUniversalColor());
 }
 
 TEST_F(Matching, TheSearchListsMatchesAndCombinationsAndLeavesTheBoardAlone) {
-  Play({"1121.BC.112b"});
+  Play({"r r g r . r! g! . r r g r/"});
   const std::vector<Chip*> before = Pieces();
   const std::vector<Move> moves = session().FindMoves();
   EXPECT_EQ(Pieces(), before);
@@ -138,7 +138,7 @@ TEST_F(Matching, TheSearchListsMatchesAndCombinationsAndLeavesTheBoardAlone) {
 }
 
 TEST_F(Matching, AnIdlePlayerIsShownAMoveUntilTheyAct) {
-  Play({"1231"});
+  Play({"r g b r"});
   EXPECT_EQ(CountFlashing(), 0);
   Wait(5);
   EXPECT_EQ(CountFlashing(), 3);
@@ -148,7 +148,7 @@ TEST_F(Matching, AnIdlePlayerIsShownAMoveUntilTheyAct) {
 }
 
 TEST_F(Matching, AWeedGrowsAfterEachSwapThatCrushedNone) {
-  Play({"w343.w1121.", "...........", "1121......."});
+  Play({"W b y b . W r r g r .", ". . . . . . . . . . .", "r r g r . . . . . . ."});
   Swipe("9 2 Left");
   EXPECT_EQ(Weed::all->size(), 1);
   Swipe("3 0 Left");
@@ -156,7 +156,7 @@ TEST_F(Matching, AWeedGrowsAfterEachSwapThatCrushedNone) {
 }
 
 TEST_F(Matching, TheWatchdogClearsAHangButSparesASlowEffect) {
-  Play({"1231"});
+  Play({"r g b r"});
   const Handle<Chip> stuck = ChipAt(0, 0);
   stuck->SetBusy(true);
   for (int second = 0; second < 5; ++second) {

@@ -79,11 +79,11 @@ TEST_F(Mixes, BombsAndLinesMakeLargerShapesAroundTheNeighboursCell) {
     const char* b;
     Drawing upperHalf;
   } cases[] = {
-      {"r!", "r!", {".........", "....x....", "...xxx...", "..xxxxx..", ".xxxxxxx."}},
-      {"r|", "r|", {"....x....", "....x....", "....x....", "....x....", "xxxxxxxxx"}},
-      {"r+", "r-", {"x...x...x", ".x..x..x.", "..x.x.x..", "...xxx...", "xxxxxxxxx"}},
-      {"r!", "r+", {"...xxx...", "...xxx...", "...xxx...", "xxxxxxxxx", "xxxxxxxxx"}},
-      {"r-", "r!", {".........", ".........", ".........", "xxxxxxxxx", "xxxxxxxxx"}},
+      {"r!", "r!", {"?????????", "????_????", "???___???", "??_____??", "?_______?"}},
+      {"r|", "r|", {"????_????", "????_????", "????_????", "????_????", "_________"}},
+      {"r+", "r-", {"_???_???_", "?_??_??_?", "??_?_?_??", "???___???", "_________"}},
+      {"r!", "r+", {"???___???", "???___???", "???___???", "_________", "_________"}},
+      {"r-", "r!", {"?????????", "?????????", "?????????", "_________", "_________"}},
   };
   for (const auto& [a, b, upperHalf] : cases) {
     SCOPED_TRACE(std::string(a) + " onto " + b);
@@ -96,7 +96,7 @@ TEST_F(Mixes, BombsAndLinesMakeLargerShapesAroundTheNeighboursCell) {
 
 TEST_F(Mixes, AnUltraColorBombTurnsThePartnersColorIntoItsKind) {
   Combine("*", "r|", {{{0, 0}, "r"}, {{7, 8}, "r"}});
-  EXPECT_EQ(Holes().front(), "x......x.");
+  EXPECT_EQ(Holes().front(), "_??????_?");
   EXPECT_EQ(HoleCount(), 2 + 2 * 9);
 }
 
@@ -119,11 +119,11 @@ TEST_F(Mixes, AColorBombAndAHeartSetOffThePowerupsTheyMake) {
   // Only a new line bomb can reach across the gap.
   PlayStill({"r% b- g . S"});
   Move({0, 0}, Side::Right);
-  EXPECT_EQ(Holes(), Drawing{"xxx x"});
+  EXPECT_EQ(Holes(), Drawing{"___._"});
 
   PlayStill({"b- @ g . S"});
   Move({0, 0}, Side::Right);
-  EXPECT_EQ(Holes(), Drawing{"xxx x"});
+  EXPECT_EQ(Holes(), Drawing{"___._"});
 }
 
 TEST_F(Mixes, APowerupThatGoesOffOnTheWayDoesNotMixAsWell) {
@@ -153,7 +153,7 @@ TEST_F(Mixes, TwoLadybirdsBecomeSixThatChooseDifferentCells) {
 TEST_F(Mixes, LadybirdsSetOffTheirCargoEvenWhenABlockLeavesNoRoomForIt) {
   Combine("r&", "g-", {{{0, 0}, "###"}, {{0, 2}, "###"}, {{0, 6}, "###"}, {{0, 8}, "#"}},
           R"("target": "Block")");
-  EXPECT_EQ(Holes().front(), "xxxxxxxxx");
+  EXPECT_EQ(Holes().front(), "_________");
   EXPECT_EQ(Count("HLineBomb"), 0);
   EXPECT_GT(HoleCount(), 2 * 9);
   EXPECT_EQ(session().watchdogFirings, 0);

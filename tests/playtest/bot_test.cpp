@@ -37,7 +37,7 @@ TEST_F(Balancing, OvertimeDoublesTheLimitAndDetailsTellWhatWasUsed) {
     return Json::Parse(line.str());
   };
   // Two matches, a move each.
-  Design({"1121", "....", "3343"},
+  Design({"r r g r", ". . . .", "b b y b"},
          R"("limit": 1, "firstStarScore": 1, "target": "Color",
             "countOfEachTargetCount": [3, 0, 3])");
   EXPECT_FALSE(play(false)["target_met"].AsBool());
@@ -60,7 +60,7 @@ TEST_P(ShippedLevels, PlayToAnEnd) {
 INSTANTIATE_TEST_SUITE_P(Areas, ShippedLevels, testing::Range(1, 100, kLevelsPerArea));
 
 TEST_F(LevelCommands, StateDescribesTheLevelAndItsCells) {
-  Play({"j#B."}, R"("target": "Jelly")");
+  Play({"rj # r! ."}, R"("target": "Jelly")");
   const Json state = Do("state");
   EXPECT_EQ(state["moves"].AsInt(), 10);
   std::vector<std::string> bottomRow;

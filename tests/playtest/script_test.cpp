@@ -105,7 +105,7 @@ TEST_F(SettledLevel, StopsOnlyAtThePageThatTheLevelComesTo) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
-    Play({"j121"}, each.members);
+    Play({"rj r g r"}, each.members);
     for (const std::string& command : each.commands) Do(command);
     Do("settle");
     EXPECT_EQ(Page(), each.page);

@@ -65,7 +65,7 @@ TEST_F(Violations, TheWatchSeesEachKind) {
       {"takes no input", [] { session().iteraction = false; }}};
   for (const auto& [violation, cause] : cases) {
     setup.storage = Storage::InMemory();
-    Play({"123"});
+    Play({"r g b"});
     Do("give coin 10");
     Do("unlock 2");
     playtest::Watch watch;
@@ -77,7 +77,7 @@ TEST_F(Violations, TheWatchSeesEachKind) {
 }
 
 TEST_F(Violations, APageWithNoWayOutIsOne) {
-  Play({"123"});
+  Play({"r g b"});
   Tap("Pause");
   game().scene().FindObject("Home")->SetActive(false);
   EXPECT_THAT([&] { playtest::FindWayHome(game()); },

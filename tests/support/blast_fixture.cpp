@@ -6,8 +6,8 @@
 
 namespace lollimar {
 
-Blast::Drawing Blast::Filled(int width, int height, const Marks& marks,
-                             const std::string& everywhere, const std::string& top) {
+Drawing Blast::Filled(int width, int height, const Marks& marks, const std::string& everywhere,
+                      const std::string& top) {
   Drawing rows;
   for (int y = height - 1; y >= 0; --y) {
     std::string& row = rows.emplace_back();
@@ -25,11 +25,11 @@ void Blast::PlayStill(const Drawing& rows, const std::string& members) {
   for (const Slot* slot : *Slot::all) slot->slotGravity->SetEnabled(false);
 }
 
-Blast::Drawing Blast::Holes() {
+Drawing Blast::Holes() {
   const LevelProfile& level = *LevelProfile::main;
-  Drawing rows(level.height, std::string(level.width, ' '));
+  Drawing rows(level.height, std::string(level.width, '.'));
   for (const Slot* slot : *Slot::all) {
-    rows[level.height - 1 - slot->y()][slot->x()] = slot->chip() != nullptr ? '.' : 'x';
+    rows[level.height - 1 - slot->y()][slot->x()] = slot->chip() != nullptr ? '?' : '_';
   }
   return rows;
 }

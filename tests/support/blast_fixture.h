@@ -18,7 +18,7 @@ class Blast : public Board {
                         const std::string& everywhere = {}, const std::string& top = {});
   void PlayStill(const Drawing& rows, const std::string& members = {});
 
-  // 'x' for a cell without a piece, '.' for one with.
+  // One character a cell: '?' for one with a piece, '_' for one without, '.' for no cell.
   static Drawing Holes();
   static int HoleCount();
   static int Count(std::string_view type);

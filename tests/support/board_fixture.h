@@ -1,4 +1,4 @@
-// Plays a board drawn as rows of text, top row first, in the real game.
+// Plays a board drawn in the legend of board_legend.h in the real game.
 //
 //   TEST_F(Board, ThreeInARowGo) {
 //     Play({"r r g",
@@ -8,20 +8,9 @@
 //                                "b y g"}));
 //   }
 //
-// Cells are separated by spaces. Each starts with what it holds:
-//
-//   r g b y p o  a sweet (colours 1 to 6 of the design)   ?  one of a random colour
-//   S  stone     U  sugar     *  ultra colour bomb        @  rainbow heart
-//   _  nothing   .  no cell   #  block, ## and ### tougher   W  weed
-//
-// and may go on with:
-//
-//   ! simple bomb   + cross   - and | line bombs   % colour bomb   & ladybird   (of that colour)
-//   / branch        j jelly, one to a layer        A B jam
-//   v generator     x sugar exit    < > ^ gravity  T t a teleport's entrance and exit
-//
-// Rows() reads back all but the last line's marks. Without generators nothing refills. A board left
-// at rest for a second without a possible move is shuffled, as in any level.
+// Rows() reads the board back in that legend, leaving out generators, sugar exits, gravity and
+// teleports. Without generators nothing refills. A board left at rest for a second without a
+// possible move is shuffled, as in any level.
 #pragma once
 
 #include <string>
@@ -30,14 +19,13 @@
 #include "board/field/slot.h"
 #include "board/pieces/chip.h"
 #include "play/session_assistant.h"
+#include "support/board_legend.h"
 #include "support/journey.h"
 
 namespace lollimar {
 
 class Board : public Journey {
  protected:
-  using Drawing = std::vector<std::string>;
-
   // Starts a new game on this board and returns once it can be played. `members` are added to the
   // level file, as in R"("target": "Jelly", "limit": 3)". Unless they say otherwise there are 30
   // moves and stars that are out of reach.

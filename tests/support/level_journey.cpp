@@ -9,34 +9,22 @@
 namespace lollimar {
 namespace {
 
-constexpr const char* kDefaults = R"({
-  "levelUID": "drawn", "limit": 10,
-  "firstStarScore": 100000, "secondStarScore": 200000, "thirdStarScore": 300000,
-  "legend": {
-    "1": {"chip": "SimpleChip", "color_id": 1}, "2": {"chip": "SimpleChip", "color_id": 2},
-    "3": {"chip": "SimpleChip", "color_id": 3}, "4": {"chip": "SimpleChip", "color_id": 4},
-    "5": {"chip": "SimpleChip", "color_id": 5}, "6": {"chip": "SimpleChip", "color_id": 6},
-    "o": {"chip": "SimpleChip"}, "v": {"chip": "SimpleChip", "generator": true},
-    "j": {"chip": "SimpleChip", "color_id": 1, "jelly_level": 1},
-    "b": {"chip": "SimpleChip", "color_id": 1, "block_type": "Branch"},
-    "s": {"chip": "Stone"}, "#": {"block_type": "Block"}, "w": {"block_type": "Weed"},
-    "*": {"chip": "RainbowHeart"},
-    "B": {"chip": "SimpleBomb", "color_id": 1}, "C": {"chip": "SimpleBomb", "color_id": 2}}})";
+constexpr const char* kDefaults = R"({"levelUID": "drawn", "limit": 10,
+  "firstStarScore": 100000, "secondStarScore": 200000, "thirdStarScore": 300000})";
 
 }  // namespace
 
 void LevelJourney::Design(const Rows& rows, const std::string& members) {
-  Json level = Json::Parse(kDefaults).Set("grid", rows);
-  for (const auto& [name, value] : Json::Parse("{" + members + "}").Members()) {
-    level.Set(name, value);
-  }
-  SetFirstLevel(level.Dump());
+  SetFirstLevel(DrawnLevel(rows, kDefaults, members));
 }
 
 void LevelJourney::Play(Rows rows, const std::string& members) {
-  rows.insert(rows.begin(), {"5565", "."});
-  const std::size_t width = std::max(rows.front().size(), rows.back().size());
-  for (std::string& row : rows) row.resize(width, '.');
+  rows.insert(rows.begin(), {"p p o p", "."});
+  std::size_t width = 0;
+  for (const std::string& row : rows) width = std::max(width, DrawnCells(row).size());
+  for (std::string& row : rows) {
+    for (std::size_t cells = DrawnCells(row).size(); cells < width; ++cells) row += " .";
+  }
   Design(rows, members);
   Start();
   Enter();

@@ -1,14 +1,11 @@
-// A journey whose level 1 is drawn as rows of text, top row first:
-//
-//   1 to 6  a sweet of that colour     o  any sweet     v  any sweet, under a generator
-//   j  colour 1 on jelly               b  colour 1 under a branch
-//   s  a stone     #  a block     w  a weed     *  a wildcard     B, C  bombs of colours 1 and 2
+// A journey whose level 1 is drawn in the legend of board_legend.h, as in Play({"r r g r"}).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "support/board_legend.h"
 #include "support/journey.h"
 
 namespace lollimar {
@@ -19,7 +16,7 @@ class UserProfile;
 
 class LevelJourney : public Journey {
  protected:
-  using Rows = std::vector<std::string>;
+  using Rows = Drawing;
 
   // `members` is the JSON text of further members. The level has 10 moves, and star scores that
   // are out of reach, unless they say otherwise.

@@ -22,7 +22,7 @@ std::string ServerJourney::Sent::Names() const {
 }
 
 ServerJourney::ServerJourney() {
-  Design({"5565", "....", "j121"},
+  Design({"p p o p", ". . . .", "rj r g r"},
          R"("levelUID": "first", "target": "Jelly", "limit": 2,
             "firstStarScore": 5, "secondStarScore": 6, "thirdStarScore": 5000)");
   setup.adjustServices = [this](Services& services) {
