@@ -16,8 +16,12 @@ inline AnalyticsProperties Joined(AnalyticsProperties first, const AnalyticsProp
   return first;
 }
 
+// The kind of money behind an item event: coins, and the goods they buy, are soft currency.
+enum class CurrencyType { Soft };
+
 // Soft currency or goods changing hands.
 struct ItemTransaction {
+  CurrencyType currencyType = CurrencyType::Soft;
   std::string store;
   int amount = 0;
   std::string itemId;

@@ -13,10 +13,21 @@ using platform::Joined;
 
 constexpr std::size_t kKeptEvents = 200;
 
+std::string NameOf(platform::CurrencyType currencyType) {
+  switch (currencyType) {
+    case platform::CurrencyType::Soft: return "Soft";
+  }
+  return std::to_string(static_cast<int>(currencyType));
+}
+
 AnalyticsProperties PropertiesOf(const platform::ItemTransaction& transaction) {
-  return {{"store", transaction.store},       {"amount", std::to_string(transaction.amount)},
-          {"itemId", transaction.itemId},     {"balance", std::to_string(transaction.balance)},
-          {"itemType", transaction.itemType}, {"level", transaction.level}};
+  return {{"currencyType", NameOf(transaction.currencyType)},
+          {"store", transaction.store},
+          {"amount", std::to_string(transaction.amount)},
+          {"itemId", transaction.itemId},
+          {"balance", std::to_string(transaction.balance)},
+          {"itemType", transaction.itemType},
+          {"level", transaction.level}};
 }
 
 }  // namespace

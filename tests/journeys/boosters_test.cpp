@@ -10,6 +10,7 @@
 #include "play/boosters/start_booster_button.h"
 #include "profile/prefs_mngr.h"
 #include "profile/profile_assistant.h"
+#include "standins/analytics.h"
 #include "support/board_fixture.h"
 
 namespace lollimar {
@@ -76,6 +77,15 @@ TEST_F(Boosters, TheFirstTapExplainsAndItsOkStartsTheBoosterOnce) {
   WaitForPage("Field");
   EXPECT_EQ(Held("spoon"), 1);
   EXPECT_THAT(Reported(), ElementsAre("spoon 1"));
+  const auto spent = Use<LoggedStandardAnalytics>().Named("ItemSpent");
+  ASSERT_EQ(spent.size(), 1U);
+  EXPECT_EQ(spent[0].properties, (platform::AnalyticsProperties{{"currencyType", "Soft"},
+                                                                {"store", "UsedBoosters"},
+                                                                {"amount", "1"},
+                                                                {"itemId", "spoon"},
+                                                                {"balance", "2"},
+                                                                {"itemType", ""},
+                                                                {"level", "1"}}));
 }
 
 TEST_F(Boosters, WithNoneHeldATapLeadsToTheMarket) {

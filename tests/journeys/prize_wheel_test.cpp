@@ -5,6 +5,7 @@
 #include "profile/profile_assistant.h"
 #include "profile/wheel/spin_wheel_manager.h"
 #include "social/friends/players_manager.h"
+#include "standins/analytics.h"
 #include "standins/notification_file.h"
 #include "support/in_zone.h"
 #include "support/server_fixture.h"
@@ -56,6 +57,14 @@ class WheelJourney : public ServerJourney {
     const int won =
         profile().Item(prize.id) - (before.contains(prize.id) ? before.at(prize.id) : 0);
     EXPECT_TRUE(Shows(std::to_string(won) + "x"));
+    const AnalyticsJournal::Event paid = Use<LoggedStandardAnalytics>().events.back();
+    EXPECT_EQ(paid.name, "ItemAcquired");
+    EXPECT_EQ(paid.Keys(), (std::vector<std::string>{"currencyType", "store", "amount", "itemId",
+                                                     "balance", "itemType", "level"}));
+    EXPECT_EQ(paid["currencyType"], "Soft");
+    EXPECT_EQ(paid["store"], "SpinWheel");
+    EXPECT_EQ(paid["itemId"], prize.id);
+    EXPECT_EQ(paid["amount"], std::to_string(won));
     Tap("OK");
     return won / prize.count;
   }

@@ -4,6 +4,7 @@
 #include "events/events_mngr.h"
 #include "profile/profile_assistant.h"
 #include "profile/store/store_inventory.h"
+#include "server/srv_manager.h"
 #include "standins/analytics.h"
 #include "support/journey.h"
 
@@ -97,11 +98,22 @@ TEST_F(StoreJourney, DoubleTapsChargeOnceAndSkipNoPage) {
 
 TEST_F(StoreJourney, APurchaseSurvivesACrashRightAfterTheTap) {
   StartWith("coin:40;spoon:3");
+  SrvManager::EnableCustomEventsAnayltics = true;
   OpenMarketOf("spoon");
   Do("tap Buy1");
   EXPECT_EQ(LastEvent().name, "Item Acquired");
   EXPECT_EQ(LastEvent()["OriginOfCall"], "Store");
   EXPECT_EQ(LastEvent()["GoodPrice"], "38");
+  const auto acquired = Use<LoggedStandardAnalytics>().Named("ItemAcquired");
+  ASSERT_EQ(acquired.size(), 1U);
+  EXPECT_EQ(acquired[0].Keys().front(), "currencyType");
+  for (const auto& [key, value] : {std::pair("currencyType", "Soft"),
+                                   {"store", "CandyStore"},
+                                   {"amount", "9"},
+                                   {"itemId", "spoon"},
+                                   {"balance", "12"}}) {
+    EXPECT_EQ(acquired[0][key], value) << key;
+  }
 
   Start();
   EXPECT_EQ(Coins(), 2);

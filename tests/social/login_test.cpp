@@ -222,6 +222,43 @@ TEST_F(WindowsStoreLogin, NeedsAReadableTokenExchange) {
   EXPECT_THAT(network().lastQuery, testing::StartsWith("me?fields="));
 }
 
+TEST_F(WindowsStoreLogin, KeepsEveryReadableTokenOfAReplyWithoutAnId) {
+  struct Case {
+    const char* reply;
+    const char *longTermToken, *token, *clientCode;
+  };
+  const Case cases[] = {
+      {R"({"token":"tok-short","longTermToken":"tok-long","clientCode":"tok-code"})", "tok-long",
+       "tok-short", "tok-code"},
+      {R"({"id":"","token":"tok-short"})", "earlier", "tok-short", "earlier"},
+      {R"({"id":null,"longTermToken":"tok-long","clientCode":""})", "tok-long", "earlier",
+       "earlier"},
+      {R"({"id":true,"token":5,"longTermToken":"tok-long","clientCode":["tok-code"]})", "tok-long",
+       "earlier", "earlier"},
+  };
+  auto& credentials = Use<platform::CredentialStore>();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.reply);
+    for (const char* name : {"FBLongTermToken", "FBToken", "FBClientCode"}) {
+      credentials.Set(name, "earlier");
+    }
+    replies["FbLogin.php"] = Ok(each.reply);
+    LogIn();
+    EXPECT_FALSE(PlayersManager::IsLoggedIn());
+    EXPECT_EQ(credentials.Get("FBLongTermToken"), each.longTermToken);
+    EXPECT_EQ(credentials.Get("FBToken"), each.token);
+    EXPECT_EQ(credentials.Get("FBClientCode"), each.clientCode);
+  }
+  EXPECT_TRUE(Logged("Failed to get Facebook User ID!"));
+
+  // A stray member spoils nothing else.
+  replies["FbLogin.php"] = Ok(R"({"id":"1","token":5,"longTermToken":"tok-long2"})");
+  LogIn();
+  EXPECT_TRUE(PlayersManager::IsLoggedIn());
+  EXPECT_EQ(credentials.Get("FBLongTermToken"), "tok-long2");
+  EXPECT_FALSE(Logged("tok-"));
+}
+
 TEST_F(WindowsStoreLogin, StartsOverOnceWhenTheTokenHasExpired) {
   LogIn();
   network().ExpireToken();

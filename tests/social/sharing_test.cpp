@@ -1,5 +1,8 @@
+#include <span>
+
 #include "engine/core/scene.h"
 #include "engine/graphics/frame.h"
+#include "engine/ui/graphics.h"
 #include "social/sharing/screenshot_sharing.h"
 #include "social/social_journey.h"
 #include "standins/headless_device.h"
@@ -54,12 +57,26 @@ TEST_F(Sharing, AWinGoesOutOnceWithItsLevelAndATitledScreenshot) {
   EXPECT_FALSE(File("shares/2.txt"));
   const platform::PicturePtr shared =
       Use<platform::Pictures>().Decode(File("shares/1.png").value());
+
+  // The title's pixels are those that showing it again changes on the screen as it stands.
   const platform::PicturePtr screen = CaptureScreen();
+  Image& title = *game().scene().FindFirst<ShareButtonListener>()->LollimarTitleImg;
+  title.object().SetActive(true);
+  const platform::PicturePtr titled = CaptureScreen();
+  title.object().SetActive(false);
   ASSERT_EQ(shared->size, screen->size);
-  const std::ptrdiff_t topRows = std::ptrdiff_t{80} * 360 * 4;
-  EXPECT_FALSE(
-      std::equal(shared->rgba.begin(), shared->rgba.begin() + topRows, screen->rgba.begin()))
-      << "the title is on the picture, and gone from the screen";
+  const auto pixel = [](const platform::PicturePtr& picture, std::size_t at) {
+    return std::span(picture->rgba).subspan(at, 4);
+  };
+  std::size_t titlePixels = 0;
+  std::size_t onThePicture = 0;
+  for (std::size_t at = 0; at < screen->rgba.size(); at += 4) {
+    if (std::ranges::equal(pixel(titled, at), pixel(screen, at))) continue;
+    ++titlePixels;
+    onThePicture += std::ranges::equal(pixel(titled, at), pixel(shared, at)) ? 1 : 0;
+  }
+  ASSERT_GT(titlePixels, 2000U) << "the title is gone from the screen";
+  EXPECT_GE(onThePicture * 10, titlePixels * 9) << "the title is on the picture";
   EXPECT_TRUE(HasButton("Next"));
 }
 

@@ -95,7 +95,8 @@ void Started() {
 
 void BoosterSpent(const std::string& boosterName, int amount) {
   Use<platform::StandardAnalytics>().ItemSpent(
-      {.store = "UsedBoosters",
+      {.currencyType = platform::CurrencyType::Soft,
+       .store = "UsedBoosters",
        .amount = amount,
        .itemId = boosterName,
        .balance = ProfileAssistant::main->local_profile->Item(boosterName),

@@ -123,7 +123,8 @@ void ZelboStoreAssistant::AnnounceGoods(const Order& order) {
                                  "x" + std::to_string(order.count), order.origin, order.count, 0);
   if (!*SrvManager::EnableCustomEventsAnayltics) return;
   Use<platform::StandardAnalytics>().ItemAcquired(
-      {.store = "CandyStore",
+      {.currencyType = platform::CurrencyType::Soft,
+       .store = "CandyStore",
        .amount = order.count,
        .itemId = order.goodId,
        .balance = SaturatingAdd(ProfileAssistant::Held(order.goodId), order.count)});

@@ -41,8 +41,11 @@ void Pay(const std::string& id, int count) {
 
   const int balance =
       ItemId::IsCoin(id) ? ProfileAssistant::main->TotalCoinBalance() : ProfileAssistant::Held(id);
-  Use<platform::StandardAnalytics>().ItemAcquired(
-      {.store = kSource, .amount = count, .itemId = id, .balance = balance});
+  Use<platform::StandardAnalytics>().ItemAcquired({.currencyType = platform::CurrencyType::Soft,
+                                                   .store = kSource,
+                                                   .amount = count,
+                                                   .itemId = id,
+                                                   .balance = balance});
   XAnalytics::TrackEvent("Item Acquired",
                          AnalyticsContext::Around({{"Source", kSource},
                                                    {"Price", "0"},

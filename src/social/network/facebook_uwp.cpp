@@ -20,16 +20,20 @@ struct FBTokenData {
   std::string clientCode;
 };
 
-// The reader's complaint is dropped, since it may quote a token.
+// A member of another kind counts as missing, so that no stray value is kept as a token.
+std::string Text(const Json& member) { return member.IsString() ? member.AsString() : ""; }
+
+// A reply is readable when it is a JSON object, and then gives what it holds, with or without an
+// id. The reader's complaint is dropped, since it may quote a token.
 std::optional<FBTokenData> ReadTokenData(const std::string& reply) {
   try {
     const Json json = Json::Parse(reply);
-    FBTokenData data{.id = TextOf(json["id"])};
-    json.Read("token", data.token);
-    json.Read("longTermToken", data.longTermToken);
-    json.Read("clientCode", data.clientCode);
-    if (data.id.empty()) return std::nullopt;
-    return data;
+    if (!json.IsObject()) return std::nullopt;
+    const Json id = json["id"];
+    return FBTokenData{.id = id.IsNumber() ? TextOf(id) : Text(id),
+                       .token = Text(json["token"]),
+                       .longTermToken = Text(json["longTermToken"]),
+                       .clientCode = Text(json["clientCode"])};
   } catch (const DataError&) {
     return std::nullopt;
   }
@@ -96,15 +100,16 @@ void FacebookUWP::FBServerSendPostRequest(const Bridge::LoginResult& login,
                                           Bridge::LoginCallback callback) {
   auto finish = [this, result = login, callback = std::move(callback)](const std::string& reply,
                                                                        bool success) mutable {
-    if (const std::optional<FBTokenData> data = success ? ReadTokenData(reply) : std::nullopt) {
+    const std::optional<FBTokenData> data = success ? ReadTokenData(reply) : std::nullopt;
+    if (data) {
       _usrFBID = result.userId = data->id;
       result.token = data->token;
       result.accessToken = data->longTermToken;
       Store(*data);
     } else {
       result.userId.clear();
-      Log::Warning("Failed to get Facebook User ID!");
     }
+    if (result.userId.empty()) Log::Warning("Failed to get Facebook User ID!");
     if (callback) callback(result);
   };
   SrvManager::SendPostRequest(SrvManager::QUENVARurl() + "FbLogin.php",
