@@ -307,6 +307,8 @@ TEST_F(AdManager, AdsWaitForTheNetworkAndOutlastItsLoss) {
     services.Get<AssumedReachability>().SetStatus(Status::Offline);
   };
   Start();
+  // A banner may come once the network does, so its room is kept meanwhile.
+  EXPECT_GT(BannerRoom::HeightPixels(), 0);
   AskForBanner();
   EventsMngr::SendShowVideoAds();
   Wait(0.1);
