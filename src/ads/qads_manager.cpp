@@ -3,6 +3,8 @@
 
 #include "ads/qads_manager.h"
 
+#include <algorithm>
+
 #include "ads/ad_reports.h"
 #include "ads/adapters/admob_adapters.h"
 #include "ads/adapters/interstitial_tappx.h"
@@ -71,6 +73,12 @@ void QAdsManager::SetUnits(const AdUnits& units) {
   Fill(SelectedBannerAds, units.BannerAdUnits);
   Fill(SelectedInterstitialAds, units.InterstitialAdUnits);
   Fill(SelectedVideoAds, units.VideoRewardAdUnits);
+}
+
+bool QAdsManager::HasBannerUnits() const {
+  return std::ranges::any_of(SelectedBannerAds, [](const BannerAdProvider& each) {
+    return each.AdUnit.ServesThisDevice();
+  });
 }
 
 void QAdsManager::OnCreate() {

@@ -63,6 +63,9 @@ class QAdsManager : public Component {
   static void SetIsInterstitialAdsEnabled(bool on) { main->_isInterstitialAdsEnabled = on; }
   static void SetIsVideoRewardAdsEnabled(bool on) { main->_isVideoRewardAdsEnabled = on; }
 
+  // Whether a configured banner unit serves this device, whether or not banners are set up yet:
+  // that waits for them to be switched on and for the network.
+  bool HasBannerUnits() const;
   // Banners. No network reports whether its banner is on the screen, so none counts as visible.
   static bool IsBannerAdVisible() { return false; }
   static bool isVisibleWindowsBannerAd() { return IsBannerAdVisible(); }

@@ -4,7 +4,9 @@
 #include "ads/ads_journey.h"
 #include "engine/data/date_time.h"
 #include "engine/services/preferences.h"
+#include "engine/ui/rect.h"
 #include "profile/user_profile.h"
+#include "shell/layout/banner_room.h"
 #include "standins/ads/video.h"
 #include "standins/analytics.h"
 #include "standins/reachability.h"
@@ -85,6 +87,15 @@ class AdManager : public AdsJourney {
   }
 
   static auto Tracked(const std::string& event) { return Use<LoggedAnalytics>().Named(event); }
+
+  // With the level popup open: the bottom edge of the map's buttons below it, in pixels.
+  float DockUnderThePopup() {
+    if (Page() != "LevelSelectedPopup") {
+      Do("level 1");
+      Settle();
+    }
+    return game().scene().FindObject("Settings")->rect()->WorldBox().min.y;
+  }
 };
 
 TEST_F(AdManager, TheDesktopGameShowsNoAds) {
@@ -217,6 +228,52 @@ TEST_F(AdManager, TheDayTurnsAtMidnightUtcAndAnUnreadableDayIsOver) {
   EXPECT_EQ(countAfter(0), 0);
 }
 
+// Where no banner can come, the buttons stand where they do in a game without ads.
+TEST_F(AdManager, RoomIsKeptForABannerOnlyWhereOneCanCome) {
+  struct Case {
+    const char* name;
+    Platform platform;
+    bool serverAllows;
+    QOperatingSystem unitsFor;
+    bool room;
+  };
+  using enum QOperatingSystem;
+  std::optional<float> withoutAds;
+  for (const Case& each : {Case{"on Linux", Platform::Linux, true, Android, false},
+                           {"with a unit", Platform::Android, true, Android, true},
+                           {"switched off", Platform::Android, false, Android, false},
+                           {"without a unit", Platform::Android, true, iOS, false}}) {
+    SCOPED_TRACE(each.name);
+    setup.options.platform = each.platform;
+    setup.storage = Storage::InMemory();
+    setup.storage.files->Write(
+        "server/app_info.json",
+        std::string(R"({"Destinations": [{"Platform": "Play", "AllowBannerAds": )") +
+            (each.serverAllows ? "true" : "false") + "}]}");
+    Start();
+    BannerAdUnit unit = Banner(kAdMob);
+    unit.OperatingSystem = each.unitsFor;
+    Replace({{unit}});
+    EXPECT_EQ(QAdsManager::IsBannerAdsEnabled(), each.serverAllows);
+    EXPECT_EQ(BannerRoom::HeightPixels() > 0, each.room);
+
+    const float dock = DockUnderThePopup();
+    if (!withoutAds) withoutAds = dock;
+    EXPECT_FLOAT_EQ(dock - *withoutAds, each.room ? BannerRoom::HeightPixels() : 0);
+  }
+}
+
+// It would move the buttons under the player's finger: the next page takes it up.
+TEST_F(AdManager, ASwitchFromTheServerMovesNoButtonOnThePageShowing) {
+  Start();
+  const float withRoom = DockUnderThePopup();
+  EventsMngr::ServerSaidSetBannerAds(false);
+  Wait(1);
+  EXPECT_EQ(DockUnderThePopup(), withRoom);
+  Tap("Close");
+  EXPECT_LT(DockUnderThePopup(), withRoom);
+}
+
 TEST_F(AdManager, TheServersSwitchesTakeEffectAtOnce) {
   Start();
   AskForBanner();
@@ -250,6 +307,8 @@ TEST_F(AdManager, AdsWaitForTheNetworkAndOutlastItsLoss) {
     services.Get<AssumedReachability>().SetStatus(Status::Offline);
   };
   Start();
+  // A banner may come once the network does, so its room is kept meanwhile.
+  EXPECT_GT(BannerRoom::HeightPixels(), 0);
   AskForBanner();
   EventsMngr::SendShowVideoAds();
   Wait(0.1);

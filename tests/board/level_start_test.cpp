@@ -1,5 +1,8 @@
 #include "board/field/field_assistant.h"
+#include "board/grid/utils.h"
 #include "board/levels/level.h"
+#include "engine/core/scene.h"
+#include "engine/ui/graphics.h"
 #include "profile/profile_assistant.h"
 #include "support/board_fixture.h"
 
@@ -28,6 +31,33 @@ TEST_F(Board, AStartCostsOneLifeAndShowsTheLoadingPageHoweverHastyThePlayer) {
   WaitForPage("Field");
   EXPECT_EQ(profile.Item(ItemId::kLive), lives - 1);
   EXPECT_EQ(Slot::all->size(), LevelProfile::main->slots.size());
+}
+
+TEST_F(Board, TheLoadingPageSaysALevelIsLoadingInThePlayersLanguageAndNothingOnTheWayBack) {
+  const auto caption = [this] {
+    return game().scene().FindObject("Loading")->Find("Middle/Caption")->Require<Text>().text;
+  };
+  for (const auto& [language, loading] :
+       {std::pair("en", "Level loading..."), {"ar", "جارٍ تحميل المرحلة…"}}) {
+    SCOPED_TRACE(language);
+    setup.options.language = language;
+    Start();
+    Do("level 1");
+    Settle();
+    Do("tap Start");
+    game().WaitUntil("the field's build", [] { return !Utils::waitingStatus->empty(); });
+    EXPECT_EQ(*Utils::waitingStatus, "Level loading...");
+    Wait(0.2);
+    EXPECT_EQ(Page(), "Loading");
+    EXPECT_EQ(caption(), loading);
+
+    WaitForPage("Field");
+    Tap("Pause");
+    Do("tap Home");
+    game().WaitUntil("the curtain", [this] { return Page() == "Loading"; });
+    EXPECT_EQ(caption(), "");
+    WaitForPage("LevelList");
+  }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include <array>
 
 #include "scene/builders.h"
+#include "scene/field/hud_cards.h"
 #include "scene/map/map_page.h"
 #include "scene/stage.h"
+#include "shell/labels/vexa_label.h"
 #include "shell/screens/page_names.h"
 
 namespace lollimar {
@@ -12,6 +14,8 @@ namespace {
 constexpr std::array kSweets{"pieces/red",   "pieces/orange", "pieces/yellow",
                              "pieces/green", "pieces/blue",   "pieces/purple"};
 constexpr float kSweetSize = 46;
+// The field build starts only once the curtain is drawn, so the caption keeps watching for it.
+constexpr float kStatusRefreshSeconds = 0.1F;
 
 ClipPtr Bounce(float delaySeconds) {
   return ClipBuilder(1.0F)
@@ -50,7 +54,11 @@ void AddLoadingPage(Stage& stage) {
                        Bounce(delaySeconds));
     delaySeconds += 0.1F;
   }
-  kit::Label(middle, "Caption", Translate("Map/loading"), {0, -116}, {340, 44}, kit::kHeading);
+  // Says what is loading, and nothing on the way back to the map.
+  VexaLabel& caption = hud::ShowWord(
+      kit::Label(middle, "Caption", "", {0, -116}, {340, 44}, kit::kHeading), "WaitingStatus");
+  caption.update = true;
+  caption.delay = kStatusRefreshSeconds;
 
   stage.AddPage(
       {.name = Pages::kLoading, .panels = {behind.name, curtain.name}, .ignoring = {kMapPanel}});

@@ -63,6 +63,12 @@ std::string ColorCollections() {
   return JoinText(counts, ",");
 }
 
+// The status is a term of the locale files; an empty one stays empty.
+std::string WaitingStatus() {
+  const std::string& status = *Utils::waitingStatus;
+  return status.empty() ? status : Translate(status);
+}
+
 std::string Countdown(Ticks left) {
   using namespace std::chrono;
   const auto wholeDays = floor<days>(left);
@@ -103,7 +109,7 @@ void VexaLabel::Initialize() {
       {"SugarCountTotal", Number([] { return Design().targetSugarDropsCount; })},
       {"CurrentMoves", Number([] { return Session().movesCount; })},
       {"CurrentTime", [] { return Utils::ToTimerFormat(Session().timeLeft); }},
-      {"WaitingStatus", [] { return *Utils::waitingStatus; }},
+      {"WaitingStatus", WaitingStatus},
       {"TargetModeName",
        [] { return Translate("TargetMode/" + ModeNameTerm(Name(Design().target))); }},
       {"BoosterSelectedName", [] { return SelectedBooster().name; }},

@@ -1,5 +1,6 @@
 #include "shell/layout/banner_room.h"
 
+#include "ads/qads_manager.h"
 #include "engine/core/object.h"
 #include "engine/services/screen.h"
 #include "engine/ui/rect.h"
@@ -12,10 +13,16 @@ namespace {
 constexpr Vec2 kWideBannerPixels{728, 90};
 constexpr float kNarrowBannerHeightPixels = 50;
 
+// Banners are off where the server has switched them off, and where no unit serves this device.
+bool BannerCanCome() {
+  const QAdsManager* ads = QAdsManager::main;
+  return ads != nullptr && QAdsManager::IsBannerAdsEnabled() && ads->HasBannerUnits();
+}
+
 }  // namespace
 
 float BannerRoom::HeightPixels() {
-  if (!XAQOBJECT::SimplifiedApplicationPlatform()) return 0;
+  if (!XAQOBJECT::SimplifiedApplicationPlatform() || !BannerCanCome()) return 0;
   return Screen::Size().x >= kWideBannerPixels.x ? kWideBannerPixels.y : kNarrowBannerHeightPixels;
 }
 

@@ -11,7 +11,10 @@ class BannerRoom : public Component {
   // Otherwise the room is always kept, so that the board stays put when a popup brings a banner.
   bool onlyWithBanner = false;
 
-  // Banners lie along the bottom edge, and are no higher than this. It is 0 where there are no ads.
+  // Banners lie along the bottom edge, and are no higher than this. It is 0 where no banner can
+  // come: no ads on this platform, banners switched off, or no unit for this device. The room
+  // follows it only when it is laid out again (on showing, resizing, or a page change where it is
+  // kept only with a banner), so that a switch from the server moves nothing under a finger.
   static float HeightPixels();
 
  private:
