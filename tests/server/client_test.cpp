@@ -370,6 +370,35 @@ TEST_F(Client, TheTrustedTimeIgnoresTheDevicesClockAndCountsFromTheLastFetch) {
   EXPECT_NEAR(secondsPast(), 1, 0.5);
 }
 
+TEST_F(Client, TheTimeIsTakenInTheServersOwnFormAlone) {
+  const std::pair<const char*, std::optional<CivilTime>> cases[] = {
+      {"07/04/2024 01:05:09 PM", CivilTime{2024, 7, 4, 13, 5, 9}},
+      {"07/04/2024 12:05:09 AM", CivilTime{2024, 7, 4, 0, 5, 9}},
+      {"07/04/2024 12:05:09 PM", CivilTime{2024, 7, 4, 12, 5, 9}},
+      {"12/31/2024 11:59:59 PM", CivilTime{2024, 12, 31, 23, 59, 59}},
+      {"7/4/2024 1:05:09 PM", std::nullopt},
+      {"07/04/2024 1:05:09 PM", std::nullopt},
+      {"07/04/24 01:05:09 PM", std::nullopt},
+      {"07/04/2024 13:05:09", std::nullopt},
+      {"07/04/2024 13:05:09 PM", std::nullopt},
+      {"07/04/2024 00:05:09 AM", std::nullopt},
+      {"07/04/2024 01:05:09 pm", std::nullopt},
+      {"07/04/2024 01:05:09  PM", std::nullopt},
+      {"07/04/2024 01:05:09PM", std::nullopt},
+      {"07/04/2024 01:05:09 PM ", std::nullopt},
+      {"02/30/2024 01:05:09 PM", std::nullopt},
+  };
+  for (const auto& [reply, served] : cases) {
+    replies["time.php"] = Reply(reply);
+    Launch();
+    const std::optional<Instant> now = InternetTime::InternetDateTime();
+    EXPECT_EQ(now.has_value(), served.has_value()) << reply;
+    if (now && served) {
+      EXPECT_NEAR(ToSeconds(*now - FromUtc(*served)), 0, 0.5) << reply;
+    }
+  }
+}
+
 TEST_F(Client, TheTimeIsTriedSixTimesEverMoreSlowly) {
   replies["time.php"] = Reply("07/04/2024 13:05:09");
   Launch();

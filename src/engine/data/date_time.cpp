@@ -15,6 +15,7 @@ namespace {
 
 using namespace std::chrono;
 
+constexpr std::string_view kDigits = "0123456789";
 constexpr std::array<std::string_view, 7> kDays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr std::array<std::string_view, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -35,6 +36,17 @@ struct Scanner {
     rest.remove_prefix(digits);
     ok = ok && number && Take(followedBy);
     return number.value_or(0);
+  }
+
+  // Exactly `count` digits: 07 and not 7.
+  int Digits(std::size_t count, std::string_view followedBy = {}) {
+    const std::string_view digits = rest.substr(0, count);
+    const bool whole = digits.find_first_not_of(kDigits) == std::string_view::npos;
+    ok = ok && digits.size() == count && whole;
+    if (!ok) return 0;
+    rest.remove_prefix(count);
+    ok = Take(followedBy);
+    return ParseInt(digits).value_or(0);
   }
 
   int Name(const auto& names, std::string_view followedBy) {
@@ -149,6 +161,20 @@ std::optional<CivilTime> ParseGeneral(std::string_view text) {
     if (scanner.time.hour > 12) return std::nullopt;
     scanner.time.hour = scanner.time.hour % 12 + (afternoon ? 12 : 0);
   }
+  return scanner.Result(scanner.rest.empty());
+}
+
+std::optional<CivilTime> ParseGeneralTwelveHour(std::string_view text) {
+  Scanner scanner{text};
+  scanner.time.month = scanner.Digits(2, "/");
+  scanner.time.day = scanner.Digits(2, "/");
+  scanner.time.year = scanner.Digits(4, " ");
+  const int hour = scanner.Digits(2, ":");
+  scanner.time.minute = scanner.Digits(2, ":");
+  scanner.time.second = scanner.Digits(2, " ");
+  const bool afternoon = scanner.Take("PM");
+  scanner.ok = scanner.ok && (afternoon || scanner.Take("AM")) && hour >= 1 && hour <= 12;
+  scanner.time.hour = hour % 12 + (afternoon ? 12 : 0);
   return scanner.Result(scanner.rest.empty());
 }
 

@@ -44,5 +44,7 @@ std::optional<CivilTime> ParseRfc1123(std::string_view text);
 std::optional<CivilTime> ParseIso(std::string_view text);
 // Also reads a 12-hour time followed by AM or PM.
 std::optional<CivilTime> ParseGeneral(std::string_view text);
+// Exactly 07/04/2024 01:05:09 PM: two digits to each number but the year, and AM or PM.
+std::optional<CivilTime> ParseGeneralTwelveHour(std::string_view text);
 
 }  // namespace lollimar
