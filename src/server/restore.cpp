@@ -25,7 +25,7 @@ constexpr auto kLongAbsence = std::chrono::days(20);
 constexpr int kWelcomeBackCoins = 50;
 
 void RestoreFreeCoins(const RootJsonResponse& reply, ProfileAssistant& profile) {
-  const bool longAway = UtcNow() - reply.Progression.gameDateTime > kLongAbsence;
+  const bool longAway = UtcNow() - reply.Progression.gameDateTime.instant() > kLongAbsence;
   if (longAway && profile.GiftBalance() < kWelcomeBackCoins) {
     profile.SetGiftBalance(kWelcomeBackCoins);
   } else if (reply.RemainingCoins >= 0) {

@@ -44,6 +44,42 @@ TEST(DateTime, TextFormsGoBothWays) {
   }
 }
 
+TEST(DateTime, TheIsoFormsOfJsonAreReadWithTheirFractionAndZone) {
+  const Instant at = FromUtc({2025, 3, 5, 14, 3, 9});
+  const std::pair<const char*, std::optional<Instant>> cases[] = {
+      {"2025-03-05", FromUtc({2025, 3, 5})},
+      {"2025-03-05T14:03", at - std::chrono::seconds(9)},
+      {"2025-03-05T14:03:09", at},
+      {"2025-03-05T14:03:09Z", at},
+      {"2025-03-05T14:03:09.5", at + Ticks(5'000'000)},
+      {"2025-03-05T14:03:09.7973133Z", at + Ticks(7'973'133)},
+      {"2025-03-05T15:03:09.25+01:00", at + Ticks(2'500'000)},
+      {"2025-03-05T09:33:09-04:30", at},
+      {"2025-03-06T00:33:09+10:30", at},
+      {"2025-03-05T14:03Z", at - std::chrono::seconds(9)},
+      {"0001-01-01T00:00:00", FromUtc({})},
+      {"", std::nullopt},
+      {"2025-3-5", std::nullopt},
+      {"20250305", std::nullopt},
+      {"2025-03-05Z", std::nullopt},
+      {"2025-03-05T", std::nullopt},
+      {"2025-03-05T14", std::nullopt},
+      {"2025-03-05T14:3:09", std::nullopt},
+      {"2025-03-05 14:03:09", std::nullopt},
+      {"2025-03-05T14:03:09.", std::nullopt},
+      {"2025-03-05T14:03:09.12345678", std::nullopt},
+      {"2025-03-05T14:03:09z", std::nullopt},
+      {"2025-03-05T14:03:09Z ", std::nullopt},
+      {"2025-03-05T14:03:09+01", std::nullopt},
+      {"2025-03-05T14:03:09+0100", std::nullopt},
+      {"2025-03-05T14:03:09+24:00", std::nullopt},
+      {"2025-02-29", std::nullopt},
+      {"2025-03-05T24:00:00", std::nullopt},
+      {"0000-01-01", std::nullopt},
+  };
+  for (const auto& [text, instant] : cases) EXPECT_EQ(ParseIsoInstant(text), instant) << text;
+}
+
 TEST(Strings, OnlyAWholeNumberThatFitsParses) {
   EXPECT_EQ(ParseInt(" +12 "), 12);
   EXPECT_EQ(ParseInt("-7"), -7);

@@ -121,22 +121,25 @@ TEST_F(Client, TheFriendsInAnAcceptedReplyAreHandedOn) {
 
 TEST_F(Client, TheRestoredFreeCoinsDependOnTheAbsenceAndTheServersBalance) {
   const struct {
-    const char* date;  // today is 2025-03-05
+    const char* date;  // it is 2025-03-05T12:00:00Z, and 20 days is the limit
     int held, remaining, serverLevel, expected;
-  } cases[] = {{"2025-02-01", 10, 5, 1, 52},
-               {"2025-02-01", 60, 5, 1, 7},
+  } cases[] = {{"2025-02-01T10:00:00Z", 10, 5, 1, 52},
+               {"2025-02-01T10:00:00.5Z", 60, 5, 1, 7},
                {"2025-03-02", 10, -1, 1, 12},
-               {"2025-03-02", 10, -1, 3, 2},
-               {"2025-03-02", 10, INT_MAX, 1, INT_MAX}};
+               {"2025-03-02T10:00", 10, -1, 3, 2},
+               {"2025-03-02T10:00:00", 10, INT_MAX, 1, INT_MAX},
+               {"2025-02-13T13:00:00+02:00", 10, 5, 1, 52},
+               {"2025-02-13T11:00:00-02:00", 10, 5, 1, 7}};
   for (const auto& c : cases) {
     setup.storage = Storage::InMemory();
     Preset("Profile_inventory", fmt::format("coinGift:{}", c.held));
     replies["Registration.php"] = Reply(fmt::format(
-        R"({{"RegState": "Updated", "CoinsToRedeem": 2, "RemainingCoins": {},
-             "Progression": {{"gameLevel": {}, "gameDateTime": "{}T10:00:00Z"}}}})",
+        R"({{"RegState": "Updated", "UsrID": "u7", "CoinsToRedeem": 2, "RemainingCoins": {},
+             "Progression": {{"gameLevel": {}, "gameDateTime": "{}"}}}})",
         c.remaining, c.serverLevel, c.date));
     StartAndSync();
     EXPECT_EQ(FreeCoins(), c.expected) << c.date << " " << c.held << " " << c.remaining;
+    EXPECT_EQ(Prefs().GetString("UserID"), "u7") << c.date;
   }
 }
 
@@ -207,6 +210,32 @@ TEST_F(Client, ARegistrationWhoseReplyNeverCameIsNotTakenForALostSave) {
   Wait(2);
   EXPECT_FALSE(Logged("Data restored."));
   EXPECT_EQ(FreeCoins(), 13);
+}
+
+TEST_F(Client, TheDatesOfAStoredRecordGoBackToTheServerAsTheyCame) {
+  const std::string played = "2025-03-01T09:15:40.7973133Z";
+  const std::string bought = "2025-03-01T10:15:40.5+01:00";
+  Preset("QUENVAR.LollimarStory.PlayerProgression",
+         R"({"gameDateTime": ")" + played +
+             R"(", "PurchasedItems": [{"itemName": "spoon", "numberOfPurchasedItems": 1,
+                "latestPurchaseDate": ")" +
+             bought + R"(", "packages": ["x1"], "originPageOfPurchase": ["Store"]}]})");
+  replies["PlayersStat.php"] = Reply("busy");
+  StartAndSync();
+  EventsMngr::SendOnIAPPurchased("coin5", "0", "x5", "Store", 5, 0);  // stores the record again
+  Restart();
+  EventsMngr::SendOnIAPPurchased("spoon", "0", "x3", "Wheel", 3, 0);
+  const auto uploaded = [&] {
+    client().SendStatsToServer();
+    Wait(1);
+    return Json::Parse(SentTo("PlayersStat.php").back()["Progression"]);
+  };
+  const Json sent = uploaded();
+  EXPECT_EQ(sent["gameDateTime"].AsString(), played);
+  EXPECT_EQ(sent["PurchasedItems"].Items().at(0)["latestPurchaseDate"].AsString(), bought);
+
+  Report(1, true);
+  EXPECT_THAT(uploaded()["gameDateTime"].AsString(), testing::MatchesRegex("2025-03-05T12:.*Z"));
 }
 
 TEST_F(Client, DamagedRecordsOnEitherSideDoNotStopTheGame) {
@@ -368,6 +397,35 @@ TEST_F(Client, TheTrustedTimeIgnoresTheDevicesClockAndCountsFromTheLastFetch) {
   Do("focus on");
   Wait(1);
   EXPECT_NEAR(secondsPast(), 1, 0.5);
+}
+
+TEST_F(Client, TheTimeIsTakenInTheServersOwnFormAlone) {
+  const std::pair<const char*, std::optional<CivilTime>> cases[] = {
+      {"07/04/2024 01:05:09 PM", CivilTime{2024, 7, 4, 13, 5, 9}},
+      {"07/04/2024 12:05:09 AM", CivilTime{2024, 7, 4, 0, 5, 9}},
+      {"07/04/2024 12:05:09 PM", CivilTime{2024, 7, 4, 12, 5, 9}},
+      {"12/31/2024 11:59:59 PM", CivilTime{2024, 12, 31, 23, 59, 59}},
+      {"7/4/2024 1:05:09 PM", std::nullopt},
+      {"07/04/2024 1:05:09 PM", std::nullopt},
+      {"07/04/24 01:05:09 PM", std::nullopt},
+      {"07/04/2024 13:05:09", std::nullopt},
+      {"07/04/2024 13:05:09 PM", std::nullopt},
+      {"07/04/2024 00:05:09 AM", std::nullopt},
+      {"07/04/2024 01:05:09 pm", std::nullopt},
+      {"07/04/2024 01:05:09  PM", std::nullopt},
+      {"07/04/2024 01:05:09PM", std::nullopt},
+      {"07/04/2024 01:05:09 PM ", std::nullopt},
+      {"02/30/2024 01:05:09 PM", std::nullopt},
+  };
+  for (const auto& [reply, served] : cases) {
+    replies["time.php"] = Reply(reply);
+    Launch();
+    const std::optional<Instant> now = InternetTime::InternetDateTime();
+    EXPECT_EQ(now.has_value(), served.has_value()) << reply;
+    if (now && served) {
+      EXPECT_NEAR(ToSeconds(*now - FromUtc(*served)), 0, 0.5) << reply;
+    }
+  }
 }
 
 TEST_F(Client, TheTimeIsTriedSixTimesEverMoreSlowly) {

@@ -15,6 +15,8 @@ namespace {
 
 using namespace std::chrono;
 
+constexpr std::string_view kDigits = "0123456789";
+constexpr std::size_t kFractionDigits = 7;  // of a second, in ticks
 constexpr std::array<std::string_view, 7> kDays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr std::array<std::string_view, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -35,6 +37,39 @@ struct Scanner {
     rest.remove_prefix(digits);
     ok = ok && number && Take(followedBy);
     return number.value_or(0);
+  }
+
+  // Exactly `count` digits: 07 and not 7.
+  int Digits(std::size_t count, std::string_view followedBy = {}) {
+    const std::string_view digits = rest.substr(0, count);
+    const bool whole = digits.find_first_not_of(kDigits) == std::string_view::npos;
+    ok = ok && digits.size() == count && whole;
+    if (!ok) return 0;
+    rest.remove_prefix(count);
+    ok = Take(followedBy);
+    return ParseInt(digits).value_or(0);
+  }
+
+  // The digits after the point of the seconds.
+  Ticks Fraction() {
+    const std::size_t count = std::min(rest.find_first_not_of(kDigits), rest.size());
+    ok = ok && count >= 1 && count <= kFractionDigits;
+    if (!ok) return {};
+    std::string digits(rest.substr(0, count));
+    digits.resize(kFractionDigits, '0');
+    rest.remove_prefix(count);
+    return Ticks(ParseInt(digits).value_or(0));
+  }
+
+  // How far the zone named at the end is ahead of UTC: Z, +01:00, -05:30, or nothing for UTC.
+  minutes Offset() {
+    if (rest.empty() || Take("Z")) return {};
+    const bool ahead = Take("+");
+    ok = ok && (ahead || Take("-"));
+    const int hour = Digits(2, ":");
+    const int minute = Digits(2);
+    ok = ok && hour <= 23 && minute <= 59;
+    return minutes((ahead ? 1 : -1) * (hour * 60 + minute));
   }
 
   int Name(const auto& names, std::string_view followedBy) {
@@ -150,6 +185,49 @@ std::optional<CivilTime> ParseGeneral(std::string_view text) {
     scanner.time.hour = scanner.time.hour % 12 + (afternoon ? 12 : 0);
   }
   return scanner.Result(scanner.rest.empty());
+}
+
+std::optional<CivilTime> ParseGeneralTwelveHour(std::string_view text) {
+  Scanner scanner{text};
+  scanner.time.month = scanner.Digits(2, "/");
+  scanner.time.day = scanner.Digits(2, "/");
+  scanner.time.year = scanner.Digits(4, " ");
+  const int hour = scanner.Digits(2, ":");
+  scanner.time.minute = scanner.Digits(2, ":");
+  scanner.time.second = scanner.Digits(2, " ");
+  const bool afternoon = scanner.Take("PM");
+  scanner.ok = scanner.ok && (afternoon || scanner.Take("AM")) && hour >= 1 && hour <= 12;
+  scanner.time.hour = hour % 12 + (afternoon ? 12 : 0);
+  return scanner.Result(scanner.rest.empty());
+}
+
+std::optional<Instant> ParseIsoInstant(std::string_view text) {
+  Scanner scanner{text};
+  scanner.time.year = scanner.Digits(4, "-");
+  scanner.time.month = scanner.Digits(2, "-");
+  scanner.time.day = scanner.Digits(2);
+  Ticks fraction{};
+  minutes offset{};
+  if (scanner.Take("T")) {
+    scanner.time.hour = scanner.Digits(2, ":");
+    scanner.time.minute = scanner.Digits(2);
+    if (scanner.Take(":")) {
+      scanner.time.second = scanner.Digits(2);
+      if (scanner.Take(".")) fraction = scanner.Fraction();
+    }
+    offset = scanner.Offset();
+  }
+  const std::optional<CivilTime> time = scanner.Result(scanner.rest.empty());
+  if (!time) return std::nullopt;
+  return FromUtc(*time) + fraction - offset;
+}
+
+std::optional<IsoTime> IsoTime::Read(std::string_view text) {
+  const std::optional<Instant> instant = ParseIsoInstant(text);
+  if (!instant) return std::nullopt;
+  IsoTime time(*instant);
+  time.text_ = text;
+  return time;
 }
 
 }  // namespace lollimar

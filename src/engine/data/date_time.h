@@ -44,5 +44,29 @@ std::optional<CivilTime> ParseRfc1123(std::string_view text);
 std::optional<CivilTime> ParseIso(std::string_view text);
 // Also reads a 12-hour time followed by AM or PM.
 std::optional<CivilTime> ParseGeneral(std::string_view text);
+// Exactly 07/04/2024 01:05:09 PM: two digits to each number but the year, and AM or PM.
+std::optional<CivilTime> ParseGeneralTwelveHour(std::string_view text);
+
+// The forms of ISO 8601 that JSON readers take: 2024-03-05, 2024-03-05T14:03, 2024-03-05T14:03:09
+// and that with one to seven digits of a fraction. A time of day may end in Z or an offset such as
+// +01:00, which is taken off; without either it is UTC.
+std::optional<Instant> ParseIsoInstant(std::string_view text);
+
+// A time that comes and goes as ISO 8601 text. Writing it again in a form of our own could change
+// its fraction or zone, so one that was read keeps its text until it is set anew.
+class IsoTime {
+ public:
+  IsoTime(Instant instant = {}) : instant_(instant) {}
+  // Nothing when ParseIsoInstant refuses the text.
+  static std::optional<IsoTime> Read(std::string_view text);
+
+  Instant instant() const { return instant_; }
+  // What it was read from; empty once it is set.
+  const std::string& text() const { return text_; }
+
+ private:
+  Instant instant_;
+  std::string text_;
+};
 
 }  // namespace lollimar

@@ -23,7 +23,7 @@ struct PurchasedItems {
   std::string itemName;
   int numberOfPurchasedItems = 0;
   int latestPurchaseVersion = 0;
-  Instant latestPurchaseDate = UtcNow();
+  IsoTime latestPurchaseDate = UtcNow();
   std::vector<std::string> packages;  // one for each purchase: "x9"
   std::vector<std::string> originPageOfPurchase;
 };

@@ -79,7 +79,7 @@ void RootPlayerProgression::AddResult(const LevelResult& result) {
   }
   entry.played = SaturatingAdd(entry.played, 1);
   entry.version = isNew ? SrvManager::AppVersionDigits() : SrvManager::AppVersionShort();
-  entry.date = FormatIso(InUtc(gameDateTime));
+  entry.date = FormatIso(InUtc(gameDateTime.instant()));
 }
 
 void RootPlayerProgression::AddPurchase(const std::string& itemName, int count,

@@ -62,7 +62,7 @@ struct RootPlayerProgression {
   int remainingCoins = 0;
   std::string rated;
   int ratedVersion = 0;
-  Instant gameDateTime = kEarliestInstant;
+  IsoTime gameDateTime = kEarliestInstant;
   int gameLives = 0;
   int gameCoins = kStartingCoins;
   std::vector<lollimar::PlayerProgression> PlayerProgression;

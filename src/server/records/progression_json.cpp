@@ -7,8 +7,11 @@
 namespace lollimar {
 namespace {
 
-// 2024-03-05T14:03:09.25Z, with as much of a fraction as it needs. A time never set has no zone.
-std::string DateText(Instant instant) {
+// 2024-03-05T14:03:09.25Z, with as much of a fraction as it needs. A time never set has no zone,
+// and one read and not set since goes back as it came.
+std::string DateText(const IsoTime& date) {
+  if (!date.text().empty()) return date.text();
+  const Instant instant = date.instant();
   const std::string whole = FormatIso(InUtc(instant));
   if (instant == kEarliestInstant) return whole;
   const Ticks rest = instant - std::chrono::floor<std::chrono::seconds>(instant);
@@ -17,11 +20,11 @@ std::string DateText(Instant instant) {
   return whole + fraction + "Z";
 }
 
-Instant ReadDate(const Json& text) {
+IsoTime ReadDate(const Json& text) {
   if (text.IsNull()) return kEarliestInstant;
-  const std::optional<CivilTime> time = ParseIso(text.AsString());
-  if (!time) text.Expected("a date such as 2024-03-05T14:03:09Z");
-  return FromUtc(*time);
+  std::optional<IsoTime> date = IsoTime::Read(text.AsString());
+  if (!date) text.Expected("a date such as 2024-03-05T14:03:09Z");
+  return std::move(*date);
 }
 
 Json EntryToJson(const PlayerProgression& entry) {

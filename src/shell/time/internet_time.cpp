@@ -14,10 +14,9 @@ constexpr double kFirstWaitSeconds = 4;  // each later one is twice as long
 
 double MonotonicSeconds() { return Use<platform::Clock>().MonotonicSeconds(); }
 
-// "07/04/2024 01:05:09 PM", in UTC.
+// "07/04/2024 01:05:09 PM", in UTC, and in that form only.
 std::optional<Instant> ParseServerTime(const std::string& text) {
-  if (!text.ends_with(" AM") && !text.ends_with(" PM")) return std::nullopt;
-  const std::optional<CivilTime> time = ParseGeneral(text);
+  const std::optional<CivilTime> time = ParseGeneralTwelveHour(text);
   return time ? std::optional(FromUtc(*time)) : std::nullopt;
 }
 
