@@ -338,6 +338,21 @@ TEST_F(Boosters, TheirInfoOverTheLevelPopupIsTheOnlyPopupWithARibbonAndAClose) {
   EXPECT_EQ(closes(), 1);
   EXPECT_TRUE(Shows("Level 5"));
   EXPECT_TRUE(HasButton("Start"));
+
+  // Closed and opened again, the popup still wears them, and not faded out.
+  Tap("Close");
+  Settle();
+  OpenLevel(5);
+  const auto opacity = [](const Object* object) {
+    float seen = 1;
+    for (; object != nullptr; object = object->parent()) seen *= object->opacity;
+    return seen;
+  };
+  const Object* crown =
+      game().scene().FindObject("LevelSelectedPopup")->Find("Frame/Fitted/Card/Crown");
+  ASSERT_NE(crown, nullptr);
+  EXPECT_TRUE(crown->activeInScene());
+  EXPECT_FLOAT_EQ(opacity(crown), 1);
 }
 
 TEST_F(Boosters, ThosePutBackBeforeTheStartCostNothing) {

@@ -34,8 +34,21 @@ struct Screens : BareScene {
                              .panels = {panel},
                              .default_page = name == "LevelList",
                              .timeScale = name == "Pause" ? 0.0F : 1.0F});
+        if (badgeOnPause && name == "Pause") ui->pages.back().panels.emplace_back(AddBadge(object));
       }
     });
+  }
+  // A panel inside another, which fades for longer than the other takes to hide.
+  static CPanel& AddBadge(Object& parent) {
+    Object& badge = parent.AddChild("Badge");
+    badge.SetActive(false);
+    badge.Add<Animator>()
+        .AddClip("In", ClipBuilder(1).Track("", Property::Opacity, {{0, 0}, {1, 1}}).Build())
+        .AddClip("Out", ClipBuilder(1).Track("", Property::Opacity, {{0, 1}, {1, 0}}).Build());
+    auto& panel = badge.Add<CPanel>();
+    panel.show = "In";
+    panel.hide = "Out";
+    return panel;
   }
   void SetUp() override { Load(); }
   void Show(const std::string& page, const std::string& origin = {}) {
@@ -45,6 +58,7 @@ struct Screens : BareScene {
   CPanel& Panel(const char* name) { return ui->object().Find(name)->Require<CPanel>(); }
 
   Handle<UIAssistant> ui;
+  bool badgeOnPause = false;
 };
 
 TEST_F(Screens, PagesStackAndUnstackEvenWhileTimeStandsStill) {
@@ -93,6 +107,19 @@ TEST_F(Screens, APanelCutShortNeverBlocksLaterPages) {
   Panel("Pause").object().Destroy();
   Step();
   EXPECT_EQ(*CPanel::uiAnimation, 0);
+}
+
+// Hiding the pause panel cuts its badge's fade short.
+TEST_F(Screens, APanelCutShortWithThePanelAroundItComesBackWhole) {
+  badgeOnPause = true;
+  Load();
+  for (const char* page : {"Pause", "Field", "Pause"}) {
+    Show(page);
+    Pass(2);
+  }
+  const Object& badge = *Panel("Pause").object().Find("Badge");
+  EXPECT_TRUE(badge.activeInScene());
+  EXPECT_FLOAT_EQ(badge.opacity, 1);
 }
 
 TEST_F(Screens, TheBannerFollowsTheDeviceAndThePage) {

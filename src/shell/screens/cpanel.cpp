@@ -30,7 +30,8 @@ void CPanel::SetIsPlaying(bool playing) {
 }
 
 void CPanel::SetVisible(bool visible, bool immediate, const std::string& originOfCall) {
-  if (object().activeSelf() == visible) return;
+  const bool halfWay = clipCutShort_ && !_isPlaying;
+  if (object().activeSelf() == visible && !halfWay) return;
   currentClip = visible ? show : hide;
   if (visible) {
     OriginOfCall = IsBlank(originOfCall) ? "Unknown!" : originOfCall;
@@ -43,6 +44,7 @@ void CPanel::SetVisible(bool visible, bool immediate, const std::string& originO
 
   if (immediate || !object().activeInScene()) {
     anim->Sample(currentClip, anim->Length(currentClip));
+    clipCutShort_ = false;
     if (!visible) object().SetActive(false);
   } else {
     Play(currentClip);
@@ -58,12 +60,14 @@ void CPanel::PlayClip(const std::string& clip) {
 Routine CPanel::PlayClipRoutine(std::string clip) {
   {
     const WhilePlaying playing(*this);
+    clipCutShort_ = true;  // until the clip has run to its end
     const float length = anim->Length(clip);
     for (float time = 0; time < length;) {
       time += Time::UnscaledDelta();
       anim->Sample(clip, time);
       co_await NextStep();
     }
+    clipCutShort_ = false;
   }
   if (clip == hide) object().SetActive(false);
 }

@@ -37,6 +37,9 @@ class CPanel : public Component {
   void OnEnable() override { Freez = false; }
 
   bool _isPlaying = false;
+  // A clip stops short when the object leaves the scene, as when the panel around it is hidden.
+  // It leaves the panel half shown or half hidden, so the next request plays its clip again.
+  bool clipCutShort_ = false;
   std::string currentClip;
   Handle<Animator> anim;
 };
