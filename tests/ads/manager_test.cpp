@@ -6,6 +6,7 @@
 #include "engine/services/preferences.h"
 #include "engine/ui/rect.h"
 #include "profile/user_profile.h"
+#include "server/srv_manager.h"
 #include "shell/layout/banner_room.h"
 #include "standins/ads/video.h"
 #include "standins/analytics.h"
@@ -233,28 +234,31 @@ TEST_F(AdManager, RoomIsKeptForABannerOnlyWhereOneCanCome) {
   struct Case {
     const char* name;
     Platform platform;
-    bool serverAllows;
+    bool storedSwitch;
+    const char* appInfo;  // what the server answers; nothing is a failed request
     QOperatingSystem unitsFor;
     bool room;
   };
   using enum QOperatingSystem;
+  constexpr const char* kAllowed = R"({"Destinations": [{"Platform": "Play"}]})";
+  constexpr const char* kSwitchedOff =
+      R"({"Destinations": [{"Platform": "Play", "AllowBannerAds": false}]})";
   std::optional<float> withoutAds;
-  for (const Case& each : {Case{"on Linux", Platform::Linux, true, Android, false},
-                           {"with a unit", Platform::Android, true, Android, true},
-                           {"switched off", Platform::Android, false, Android, false},
-                           {"without a unit", Platform::Android, true, iOS, false}}) {
+  for (const Case& each :
+       {Case{"on Linux", Platform::Linux, true, kAllowed, Android, false},
+        {"with a unit", Platform::Android, true, kAllowed, Android, true},
+        {"switched off", Platform::Android, true, kSwitchedOff, Android, false},
+        {"switched off last time, no word yet", Platform::Android, false, "", Android, true},
+        {"without a unit", Platform::Android, true, kAllowed, iOS, false}}) {
     SCOPED_TRACE(each.name);
     setup.options.platform = each.platform;
     setup.storage = Storage::InMemory();
-    setup.storage.files->Write(
-        "server/app_info.json",
-        std::string(R"({"Destinations": [{"Platform": "Play", "AllowBannerAds": )") +
-            (each.serverAllows ? "true" : "false") + "}]}");
+    Preset("AllowBannerAds", each.storedSwitch);
+    setup.storage.files->Write("server/app_info.json", each.appInfo);
     Start();
     BannerAdUnit unit = Banner(kAdMob);
     unit.OperatingSystem = each.unitsFor;
     Replace({{unit}});
-    EXPECT_EQ(QAdsManager::IsBannerAdsEnabled(), each.serverAllows);
     EXPECT_EQ(BannerRoom::HeightPixels() > 0, each.room);
 
     const float dock = DockUnderThePopup();
@@ -267,8 +271,12 @@ TEST_F(AdManager, RoomIsKeptForABannerOnlyWhereOneCanCome) {
 TEST_F(AdManager, ASwitchFromTheServerMovesNoButtonOnThePageShowing) {
   Start();
   const float withRoom = DockUnderThePopup();
-  EventsMngr::ServerSaidSetBannerAds(false);
+  setup.storage.files->Write(
+      "server/app_info.json",
+      R"({"Destinations": [{"Platform": "Play", "AllowBannerAds": false}]})");
+  SrvManager::instance->forceReloadJson();
   Wait(1);
+  ASSERT_FALSE(QAdsManager::IsBannerAdsEnabled());
   EXPECT_EQ(DockUnderThePopup(), withRoom);
   Tap("Close");
   EXPECT_LT(DockUnderThePopup(), withRoom);

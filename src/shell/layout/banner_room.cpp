@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/services/screen.h"
 #include "engine/ui/rect.h"
+#include "server/srv_manager.h"
 #include "shell/device/xaqobject.h"
 #include "shell/screens/ui_assistant.h"
 
@@ -13,10 +14,14 @@ namespace {
 constexpr Vec2 kWideBannerPixels{728, 90};
 constexpr float kNarrowBannerHeightPixels = 50;
 
-// Banners are off where the server has switched them off, and where no unit serves this device.
+// None comes where no unit serves this device, nor where the server has switched banners off.
+// The switch that a run starts with is the one stored last time, which this run's server may turn
+// round; its answer, asked for once a run, is the last word.
 bool BannerCanCome() {
   const QAdsManager* ads = QAdsManager::main;
-  return ads != nullptr && QAdsManager::IsBannerAdsEnabled() && ads->HasBannerUnits();
+  if (ads == nullptr || !ads->HasBannerUnits()) return false;
+  const SrvManager* server = SrvManager::instance.get();
+  return *SrvManager::AllowBannerAds || server == nullptr || !server->jsonIsLoaded;
 }
 
 }  // namespace
