@@ -50,24 +50,30 @@ struct Scanner {
     return ParseInt(digits).value_or(0);
   }
 
-  // The digits after the point of the seconds.
+  // The digits after the point of the seconds, to the nearest tick.
   Ticks Fraction() {
     const std::size_t count = std::min(rest.find_first_not_of(kDigits), rest.size());
-    ok = ok && count >= 1 && count <= kFractionDigits;
+    ok = ok && count >= 1;
     if (!ok) return {};
     std::string digits(rest.substr(0, count));
-    digits.resize(kFractionDigits, '0');
     rest.remove_prefix(count);
-    return Ticks(ParseInt(digits).value_or(0));
+    digits.resize(std::max(digits.size(), kFractionDigits), '0');
+    const std::string_view beyond = std::string_view(digits).substr(kFractionDigits);
+    Ticks ticks(ParseInt(digits.substr(0, kFractionDigits)).value_or(0));
+    const bool half = beyond.starts_with('5') && beyond.find_first_not_of('0', 1) == beyond.npos;
+    const bool over = !beyond.empty() && (beyond[0] > '5' || (beyond[0] == '5' && !half));
+    if (over || (half && ticks.count() % 2 == 1)) ++ticks;
+    return ticks;
   }
 
-  // How far the zone named at the end is ahead of UTC: Z, +01:00, -05:30, or nothing for UTC.
+  // How far the zone named at the end is ahead of UTC: Z, +01:00, +0100, +01, or nothing for UTC.
   minutes Offset() {
-    if (rest.empty() || Take("Z")) return {};
+    if (rest.empty() || Take("Z") || Take("z")) return {};
     const bool ahead = Take("+");
     ok = ok && (ahead || Take("-"));
-    const int hour = Digits(2, ":");
-    const int minute = Digits(2);
+    const int hour = Digits(2);
+    const bool colon = Take(":");
+    const int minute = colon || !rest.empty() ? Digits(2) : 0;
     ok = ok && hour <= 23 && minute <= 59;
     return minutes((ahead ? 1 : -1) * (hour * 60 + minute));
   }
@@ -208,7 +214,7 @@ std::optional<Instant> ParseIsoInstant(std::string_view text) {
   scanner.time.day = scanner.Digits(2);
   Ticks fraction{};
   minutes offset{};
-  if (scanner.Take("T")) {
+  if (scanner.Take("T") || scanner.Take(" ")) {
     scanner.time.hour = scanner.Digits(2, ":");
     scanner.time.minute = scanner.Digits(2);
     if (scanner.Take(":")) {
@@ -217,9 +223,13 @@ std::optional<Instant> ParseIsoInstant(std::string_view text) {
     }
     offset = scanner.Offset();
   }
+  // 24:00 is the midnight that ends the day.
+  const bool endOfDay = scanner.time.hour == 24 && scanner.time.minute == 0 &&
+                        scanner.time.second == 0 && fraction == Ticks::zero();
+  if (endOfDay) scanner.time.hour = 0;
   const std::optional<CivilTime> time = scanner.Result(scanner.rest.empty());
   if (!time) return std::nullopt;
-  return FromUtc(*time) + fraction - offset;
+  return FromUtc(*time) + (endOfDay ? days(1) : days(0)) + fraction - offset;
 }
 
 std::optional<IsoTime> IsoTime::Read(std::string_view text) {

@@ -48,8 +48,9 @@ std::optional<CivilTime> ParseGeneral(std::string_view text);
 std::optional<CivilTime> ParseGeneralTwelveHour(std::string_view text);
 
 // The forms of ISO 8601 that JSON readers take: 2024-03-05, 2024-03-05T14:03, 2024-03-05T14:03:09
-// and that with one to seven digits of a fraction. A time of day may end in Z or an offset such as
-// +01:00, which is taken off; without either it is UTC.
+// and that with a fraction, to the nearest 100 ns; a space may stand for the T, and 24:00 for the
+// midnight that ends the day. A time of day may end in Z or an offset such as +01:00, +0100 or +01,
+// which is taken off; without either it is UTC.
 std::optional<Instant> ParseIsoInstant(std::string_view text);
 
 // A time that comes and goes as ISO 8601 text. Writing it again in a form of our own could change
