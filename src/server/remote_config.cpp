@@ -50,6 +50,7 @@ void SrvManager::forceReloadJson() { requestLoadJsonFromServer(); }
 
 void SrvManager::requestLoadJsonFromServer() {
   GetSpecifiedDataFromServer("AppInfo", [this](const std::string& reply) {
+    appInfoSettled = true;
     if (reply.empty()) {
       Announce(ServerRespondedEventArgs::kAppInfoFailed);
       return;

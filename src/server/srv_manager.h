@@ -79,6 +79,8 @@ class SrvManager : public Component {
   RootPlayerProgression rootPlayerProgression;
   JsonAppInfoServer jsonAppInfoServer;
   bool jsonIsLoaded = false;
+  // This run's request for the app info has ended, answered or not; none follows it on its own.
+  bool appInfoSettled = false;
 
   // app_facts.cpp. The version numbers throw when a part of the version is not a number.
   static int AppVersionShort();    // 1.2.15 gives 129

@@ -248,7 +248,7 @@ TEST_F(AdManager, RoomIsKeptForABannerOnlyWhereOneCanCome) {
        {Case{"on Linux", Platform::Linux, true, kAllowed, Android, false},
         {"with a unit", Platform::Android, true, kAllowed, Android, true},
         {"switched off", Platform::Android, true, kSwitchedOff, Android, false},
-        {"switched off last time, no word yet", Platform::Android, false, "", Android, true},
+        {"switched off last time, no answer", Platform::Android, false, "", Android, false},
         {"without a unit", Platform::Android, true, kAllowed, iOS, false}}) {
     SCOPED_TRACE(each.name);
     setup.options.platform = each.platform;
@@ -275,11 +275,27 @@ TEST_F(AdManager, ASwitchFromTheServerMovesNoButtonOnThePageShowing) {
       "server/app_info.json",
       R"({"Destinations": [{"Platform": "Play", "AllowBannerAds": false}]})");
   SrvManager::instance->forceReloadJson();
+  game().WaitUntil("the answer", [] { return !*SrvManager::AllowBannerAds; });
+  // The banner stays until the ad manager hears of it.
+  ASSERT_TRUE(QAdsManager::IsBannerAdsEnabled());
+  EXPECT_GT(BannerRoom::HeightPixels(), 0);
   Wait(1);
   ASSERT_FALSE(QAdsManager::IsBannerAdsEnabled());
   EXPECT_EQ(DockUnderThePopup(), withRoom);
   Tap("Close");
   EXPECT_LT(DockUnderThePopup(), withRoom);
+}
+
+// A switch stored off last time may be turned on by this run's server, which answers once.
+TEST_F(AdManager, AStoredSwitchKeepsTheRoomUntilTheServerHasHadItsSay) {
+  Preset("AllowBannerAds", false);
+  setup.storage.files->Write(
+      "server/app_info.json",
+      R"({"Destinations": [{"Platform": "Play", "AllowBannerAds": false}]})");
+  Launch();
+  EXPECT_GT(BannerRoom::HeightPixels(), 0);
+  Settle();
+  EXPECT_EQ(BannerRoom::HeightPixels(), 0);
 }
 
 TEST_F(AdManager, TheServersSwitchesTakeEffectAtOnce) {

@@ -14,14 +14,15 @@ namespace {
 constexpr Vec2 kWideBannerPixels{728, 90};
 constexpr float kNarrowBannerHeightPixels = 50;
 
-// None comes where no unit serves this device, nor where the server has switched banners off.
-// The switch that a run starts with is the one stored last time, which this run's server may turn
-// round; its answer, asked for once a run, is the last word.
+// None comes where no unit serves this device, nor where banners are switched off for the rest of
+// the run: off in the ad manager (which hears of a change half a second after the server client),
+// off at the server client, and this run's one request for the server's word over.
 bool BannerCanCome() {
   const QAdsManager* ads = QAdsManager::main;
   if (ads == nullptr || !ads->HasBannerUnits()) return false;
+  if (QAdsManager::IsBannerAdsEnabled() || *SrvManager::AllowBannerAds) return true;
   const SrvManager* server = SrvManager::instance.get();
-  return *SrvManager::AllowBannerAds || server == nullptr || !server->jsonIsLoaded;
+  return server != nullptr && !server->appInfoSettled;
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ class BannerRoom : public Component {
   bool onlyWithBanner = false;
 
   // Banners lie along the bottom edge, and are no higher than this. It is 0 where no banner can
-  // come: no ads on this platform, no unit for this device, or banners switched off by this run's
-  // server (one switched off last time may still be turned on). The room
+  // come: no ads on this platform, no unit for this device, or banners switched off once this
+  // run's server has had its say (one switched off last time may still be turned on). The room
   // follows it only when it is laid out again (on showing, resizing, or a page change where it is
   // kept only with a banner), so that a switch from the server moves nothing under a finger.
   static float HeightPixels();
