@@ -22,30 +22,28 @@ struct Screens : BareScene {
       Make<XAQOBJECT>();
       ui = Make<UIAssistant>();
       for (const std::string name : {"LevelList", "Field", "Pause", "Loading"}) {
-        Object& object = ui->object().AddChild(name);
-        object.SetActive(false);
-        object.Add<Animator>()
-            .AddClip("In", ClipBuilder(0.5F).Build())
-            .AddClip("Out", ClipBuilder(0.5F).Build());
-        auto& panel = object.Add<CPanel>();
-        panel.show = "In";
-        panel.hide = "Out";
+        CPanel& panel =
+            AddPanel(ui->object(), name, ClipBuilder(0.5F).Build(), ClipBuilder(0.5F).Build());
         ui->pages.push_back({.name = name,
                              .panels = {panel},
                              .default_page = name == "LevelList",
                              .timeScale = name == "Pause" ? 0.0F : 1.0F});
-        if (badgeOnPause && name == "Pause") ui->pages.back().panels.emplace_back(AddBadge(object));
+        // A panel inside it, which fades for longer than the pause panel takes to hide.
+        if (badgeOnPause && name == "Pause") {
+          ui->pages.back().panels.emplace_back(
+              AddPanel(panel.object(), "Badge",
+                       ClipBuilder(1).Track("", Property::Opacity, {{0, 0}, {1, 1}}).Build(),
+                       ClipBuilder(1).Track("", Property::Opacity, {{0, 1}, {1, 0}}).Build()));
+        }
       }
     });
   }
-  // A panel inside another, which fades for longer than the other takes to hide.
-  static CPanel& AddBadge(Object& parent) {
-    Object& badge = parent.AddChild("Badge");
-    badge.SetActive(false);
-    badge.Add<Animator>()
-        .AddClip("In", ClipBuilder(1).Track("", Property::Opacity, {{0, 0}, {1, 1}}).Build())
-        .AddClip("Out", ClipBuilder(1).Track("", Property::Opacity, {{0, 1}, {1, 0}}).Build());
-    auto& panel = badge.Add<CPanel>();
+  // A hidden panel that shows with the clip `in` and hides with `out`.
+  static CPanel& AddPanel(Object& parent, const std::string& name, ClipPtr in, ClipPtr out) {
+    Object& object = parent.AddChild(name);
+    object.SetActive(false);
+    object.Add<Animator>().AddClip("In", std::move(in)).AddClip("Out", std::move(out));
+    auto& panel = object.Add<CPanel>();
     panel.show = "In";
     panel.hide = "Out";
     return panel;

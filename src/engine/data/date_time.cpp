@@ -32,7 +32,7 @@ struct Scanner {
   }
 
   int Number(std::string_view followedBy = {}) {
-    const std::size_t digits = std::min(rest.find_first_not_of("0123456789"), rest.size());
+    const std::size_t digits = std::min(rest.find_first_not_of(kDigits), rest.size());
     const std::optional<int> number = ParseInt(rest.substr(0, digits));
     rest.remove_prefix(digits);
     ok = ok && number && Take(followedBy);
