@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/widgets.h"
+#include "play/boosters/booster_button.h"
 #include "play/boosters/start_booster_button.h"
 #include "profile/prefs_mngr.h"
 #include "profile/profile_assistant.h"
@@ -353,6 +354,28 @@ TEST_F(Boosters, TheirInfoOverTheLevelPopupIsTheOnlyPopupWithARibbonAndAClose) {
   ASSERT_NE(crown, nullptr);
   EXPECT_TRUE(crown->activeInScene());
   EXPECT_FLOAT_EQ(opacity(crown), 1);
+}
+
+// With none held, the info's OK leads to the market, unless the player has moved on meanwhile.
+TEST_F(Boosters, TheInfoOfOneNotHeldLeadsToItsMarketOnlyIfNothingElseIsAsked) {
+  StartOnPlainBoard();
+  OpenLevel(10);
+  Tap("Bombs");
+  Do("tap OK");
+  Wait(0.3);
+  Tap("Rainbow");
+  ASSERT_EQ(Page(), "BoostersInfo");
+  Wait(2);
+  Tap("Close");
+  Wait(2);
+  EXPECT_EQ(Page(), "LevelSelectedPopup");
+
+  Tap("Ladybird");
+  Do("tap OK");
+  Wait(0.5);
+  EXPECT_EQ(Page(), "LevelSelectedPopup");
+  WaitForPage("ItemMarket");
+  EXPECT_EQ(*BoosterButton::boosterSelectedId, "ladybird");
 }
 
 TEST_F(Boosters, ThosePutBackBeforeTheStartCostNothing) {

@@ -11,6 +11,8 @@
 #include "play/session_assistant.h"
 #include "profile/item_ids.h"
 #include "profile/prefs_mngr.h"
+#include "shell/screens/page_names.h"
+#include "shell/screens/ui_assistant.h"
 
 namespace lollimar {
 namespace {
@@ -47,6 +49,7 @@ void SUBoosterButton::Generate(Object& parent) {
 
 void SUBoosterButton::OnCreate() {
   BoosterOffer::OnCreate();
+  UIAssistant::onShowPage.Subscribe(this, [this](const std::string& /*page*/) { ++pagesShown_; });
   if (!Prefs().HasKey(ChoiceKey(boosterItemId))) Prefs().SetBool(ChoiceKey(boosterItemId), false);
   SetEquiped(false);
 }
@@ -69,8 +72,12 @@ Routine SUBoosterButton::AfterInfo() {
     Choose(!equiped());
     co_return;
   }
+  // The OK closes the info. Any page shown after that is the player's next step, and the market
+  // would open over it uninvited.
+  co_await Until([] { return UIAssistant::main->GetCurrentPage() != Pages::kBoostersInfo; });
+  const int pagesShown = pagesShown_;
   co_await Seconds(kAfterInfoSeconds);
-  OpenMarket();
+  if (pagesShown_ == pagesShown) OpenMarket();
 }
 
 bool SUBoosterButton::equiped() const { return InBag(boosterItemId); }
