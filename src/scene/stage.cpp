@@ -85,7 +85,9 @@ Popup Stage::AddPopup(const std::string& name, const std::string& titleTerm, flo
   Object& object = AddPanel(name, Tier::Popup, Entrance::Pop);
   object.Add<OpeningSound>();
   Object& frame = kit::Node(object, "Frame", {0, 0}, {0, 0});
-  frame.Add<PopupResizer>().rootCanvas = canvas();
+  auto& resizer = frame.Add<PopupResizer>();
+  resizer.rootCanvas = canvas();
+  resizer.page = name;
 
   const Vec2 size(kCardWidth, cardHeight);
   Object& fitted = kit::Node(frame, "Fitted", {0, 0}, size + kCardOverhang);

@@ -78,7 +78,7 @@ class Stage {
   // the panel showing without it.
   void AddPanelPart(Object& part, const std::string& name, Entrance entrance = Entrance::Instant);
   // A panel holding a card with a title ribbon, which shrinks to fit small screens. Cards up to 500
-  // high are shown at full size in landscape.
+  // high are shown at full size in landscape. It keeps clear of the banner of the page of its name.
   Popup AddPopup(const std::string& name, const std::string& titleTerm, float cardHeight);
   void AddPage(PageSpec page) { pages_.push_back(std::move(page)); }
   // The usual page: the popup of the same name over dimmed scenery.

@@ -6,10 +6,13 @@
 #include "board/field/slot.h"
 #include "board/view/game_camera.h"
 #include "desktop/sdl/sdl_backends.h"
+#include "engine/core/log_listener.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/widgets.h"
 #include "play/session_assistant.h"
+#include "shell/layout/banner_room.h"
+#include "shell/screens/cpanel.h"
 #include "shell/startup/project_parameters.h"
 #include "standins/ads/video.h"
 #include "standins/analytics.h"
@@ -116,6 +119,81 @@ TEST_F(VideoContinue, WithoutAVideoTheOfferAsksForCoinsFromTheStart) {
   }
 }
 
+// Through every page of the game that can bring a banner.
+class BannerJourney : public AdsJourney {
+ protected:
+  using Look = std::function<void(const std::string& page)>;
+
+  static bool Overlap(const Box& a, const Box& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  }
+
+  // Every button below it, dimmed ones too, and every card. The map scrolls, so its levels do not
+  // count.
+  static std::vector<std::pair<std::string, Box>> ThingsBelow(const Object& root) {
+    std::vector<std::pair<std::string, Box>> things;
+    for (const PointerHandler* widget : root.GetAll<PointerHandler>()) {
+      const Object& object = widget->object();
+      if (object.GetInParents<Canvas>())
+        things.emplace_back(object.name, object.rect()->WorldBox());
+    }
+    for (const Image* image : root.GetAll<Image>()) {
+      const Object& object = image->object();
+      if (object.name == "Card") things.emplace_back("a card", object.rect()->WorldBox());
+    }
+    return things;
+  }
+  std::vector<std::pair<std::string, Box>> Cells() {
+    std::vector<std::pair<std::string, Box>> cells;
+    const auto& camera =
+        game().scene().FindFirst<GameCamera>(Object::Among::All)->object().Require<Camera>();
+    const Vec2 half(ProjectParameters::main->slot_offset / 2);
+    for (const Slot* slot : game().scene().FindAll<Slot>()) {
+      const Vec2 center = slot->object().position();
+      cells.emplace_back(
+          "a cell", Box{camera.WorldToScreen(center - half), camera.WorldToScreen(center + half)});
+    }
+    return cells;
+  }
+
+  // Looks at each page once it shows.
+  void Tour(const Look& look) {
+    const auto at = [&](const std::string& page) {
+      SCOPED_TRACE(page);
+      WaitForPage(page);
+      look(page);
+    };
+    Rows rows(10, "? ? ? ? ? ? ? ? ?");
+    rows.front() = "?v ?v ?v ?v ?v ?v ?v ?v ?v";
+    Design(rows, R"("limit": 1)");
+    Start();
+    at("LevelList");
+    Do("give live 0");
+    Do("level 1");
+    at("NotEnoughLifes");
+    Tap("Close");
+    Do("give live 5");
+    Do("level 1");
+    at("LevelSelectedPopup");
+    Tap("Info");
+    at("TargetModeDescription");
+    Tap("Close");
+    Tap("Start");
+    at("Field");
+    Tap("Pause");
+    at("Pause");
+    Tap("Resume");
+    Do("autoplay");
+    at("NoMoreMoves");
+    Tap("Decline");
+    at("YouLose");
+
+    Play({"r r g r"}, R"("limit": 1, "firstStarScore": 1)");
+    Do("swipe 3 0 Left");
+    at("YouWin");
+  }
+};
+
 struct Device {
   const char* name;
   Platform platform;
@@ -127,46 +205,17 @@ struct Device {
 
 void PrintTo(const Device& device, std::ostream* out) { *out << device.name; }
 
-class BannerRoomOn : public AdsJourney, public testing::WithParamInterface<Device> {
+class BannerRoomOn : public BannerJourney, public testing::WithParamInterface<Device> {
  protected:
-  static bool Overlap(const Box& a, const Box& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-  }
-
-  // Every button, dimmed ones too, every popup's card and every cell. The map scrolls, so its
-  // levels do not count.
-  std::vector<std::pair<std::string, Box>> ThingsToKeepClear() {
-    std::vector<std::pair<std::string, Box>> things;
-    for (const PointerHandler* widget : game().scene().FindAll<PointerHandler>()) {
-      const Object& object = widget->object();
-      if (object.GetInParents<Canvas>())
-        things.emplace_back(object.name, object.rect()->WorldBox());
-    }
-    for (const Image* image : game().scene().FindAll<Image>()) {
-      const Object& object = image->object();
-      if (object.name == "Card") things.emplace_back("a card", object.rect()->WorldBox());
-    }
-    const auto& camera =
-        game().scene().FindFirst<GameCamera>(Object::Among::All)->object().Require<Camera>();
-    const Vec2 half(ProjectParameters::main->slot_offset / 2);
-    for (const Slot* slot : game().scene().FindAll<Slot>()) {
-      const Vec2 center = slot->object().position();
-      things.emplace_back(
-          "a cell", Box{camera.WorldToScreen(center - half), camera.WorldToScreen(center + half)});
-    }
-    return things;
-  }
-
   void Check(const std::string& page, bool hasBanner) {
-    SCOPED_TRACE(page);
-    WaitForPage(page);
     EXPECT_EQ(Banners().size(), hasBanner ? 1 : 0);
     // Sharing a screenshot asks for a banner wherever it is done. Many draws show every network's.
     for (int draw = 0; draw < 20 && (hasBanner || page == "YouWin"); ++draw) {
       EventsMngr::SendShowBannerAds(true);
       const Box banner = game().scene().FindFirst<BannerCanvas>()->ScreenBox();
-      for (const auto& [name, box] : ThingsToKeepClear())
-        ASSERT_FALSE(Overlap(banner, box)) << name;
+      std::vector<std::pair<std::string, Box>> things = ThingsBelow(game().scene().root());
+      std::ranges::move(Cells(), std::back_inserter(things));
+      for (const auto& [name, box] : things) ASSERT_FALSE(Overlap(banner, box)) << name;
     }
   }
 };
@@ -178,34 +227,9 @@ TEST_P(BannerRoomOn, NoBannerCoversTheBoardOrAButton) {
   setup.adjustServices = [&device](Services& services) {
     services.Get<desktop::OffscreenDisplay>().SetDotsPerInch(device.dotsPerInch);
   };
-  Rows rows(10, "? ? ? ? ? ? ? ? ?");
-  rows.front() = "?v ?v ?v ?v ?v ?v ?v ?v ?v";
-  Design(rows, R"("limit": 1)");
-  Start();
-  Check("LevelList", false);
-  Do("give live 0");
-  Do("level 1");
-  Check("NotEnoughLifes", device.onPopups);
-  Tap("Close");
-  Do("give live 5");
-  Do("level 1");
-  Check("LevelSelectedPopup", device.onPopups);
-  Tap("Info");
-  Check("TargetModeDescription", device.onPopups);
-  Tap("Close");
-  Tap("Start");
-  Check("Field", device.onField);
-  Tap("Pause");
-  Check("Pause", device.onPopups);
-  Tap("Resume");
-  Do("autoplay");
-  Check("NoMoreMoves", device.onPopups);
-  Tap("Decline");
-  Check("YouLose", device.onPopups);
-
-  Play({"r r g r"}, R"("limit": 1, "firstStarScore": 1)");
-  Do("swipe 3 0 Left");
-  Check("YouWin", device.onPopups);
+  Tour([&](const std::string& page) {
+    Check(page, page == "Field" ? device.onField : page != "LevelList" && device.onPopups);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -220,6 +244,100 @@ INSTANTIATE_TEST_SUITE_P(
                     Device{"SmallWindow", Platform::WindowsStore, {640, 400}, 96, false, true},
                     Device{"TallWindow", Platform::WindowsStore, {540, 960}, 96, true, false}),
     testing::PrintToStringParamName());
+
+struct Window {
+  const char* name;
+  WindowSize size;
+  bool popupsKeepRoom;  // for their own banner
+  bool levelKeepsRoom;  // for its own, or for that of a popup over it
+};
+
+void PrintTo(const Window& window, std::ostream* out) { *out << window.name; }
+
+// Where no banner can come, a page stands pixel for pixel where it stands with banners forbidden.
+class RoomInAWindow : public BannerJourney, public testing::WithParamInterface<Window> {
+ protected:
+  using Places = std::vector<std::pair<std::string, Box>>;
+  // What stands on each page: its popup, the level beneath, and the map's displays.
+  struct Seen {
+    std::map<std::string, Places> popup, level, map;
+  };
+
+  Seen TourWith(bool bannersAllowed) {
+    setup.storage = Storage::InMemory();
+    if (!bannersAllowed) {
+      Preset("AllowBannerAds", false);
+      setup.storage.files->Write("server/app_info.json", R"({"Destinations": [
+        {"Platform": "Windows10", "AllowBannerAds": false},
+        {"Platform": "Windows", "AllowBannerAds": false}]})");
+    }
+    Seen seen;
+    Tour([&](const std::string& page) {
+      Settle();
+      const auto below = [this](const std::string& panel) {
+        for (const CPanel* each : game().scene().FindAll<CPanel>()) {
+          if (each->object().name == panel) return ThingsBelow(each->object());
+        }
+        return Places{};
+      };
+      if (page != "LevelList" && page != "Field") seen.popup[page] = below(page);
+      seen.map[page] = below("MapHud");
+      Places level = below("FieldDisplays");
+      std::ranges::move(below("FieldControls"), std::back_inserter(level));
+      if (!level.empty()) std::ranges::move(Cells(), std::back_inserter(level));
+      seen.level[page] = level;
+    });
+    EXPECT_EQ(BannerRoom::HeightPixels() > 0, bannersAllowed);
+    return seen;
+  }
+};
+
+TEST_P(RoomInAWindow, IsKeptOnlyWhereABannerCanCome) {
+  const Window& window = GetParam();
+  setup.options.platform = Platform::WindowsStore;
+  setup.options.size = window.size;
+  const Seen forbidden = TourWith(false);
+  const Seen allowed = TourWith(true);
+
+  for (const auto& [page, places] : forbidden.popup) {
+    ASSERT_FALSE(places.empty()) << page;
+    if (!window.popupsKeepRoom) {
+      EXPECT_EQ(allowed.popup.at(page), places) << page;
+    }
+  }
+  for (const auto& [page, places] : forbidden.map) {
+    const bool kept = page != "LevelList" && window.popupsKeepRoom;
+    if (!kept) {
+      EXPECT_EQ(allowed.map.at(page), places) << page;
+    }
+  }
+  int levelPages = 0;
+  for (const auto& [page, places] : forbidden.level) {
+    if (places.empty()) continue;
+    ++levelPages;
+    EXPECT_EQ(allowed.level.at(page) != places, window.levelKeepsRoom) << page;
+  }
+  EXPECT_EQ(levelPages, 3);  // the level, its pause and its offer
+}
+
+INSTANTIATE_TEST_SUITE_P(, RoomInAWindow,
+                         testing::Values(Window{"Square", {800, 800}, false, false},
+                                         Window{"Wide", {640, 360}, false, true},
+                                         Window{"Large", {2048, 1536}, false, true},
+                                         Window{"Tall", {540, 960}, true, true}),
+                         testing::PrintToStringParamName());
+
+// Asking whether a banner belongs on a page logs nothing: only the rule's run on a page does.
+TEST_F(AdsJourney, TheSquareWindowsMissingBannerIsLoggedOncePerLoadingPage) {
+  setup.options.platform = Platform::WindowsStore;
+  setup.options.size = {800, 800};
+  int lines = 0;
+  const Log::Listener listener([&lines](const Log::Entry& entry) {
+    lines += entry.text == "Ad for Square Screen Not implemented yet!" ? 1 : 0;
+  });
+  Play({"r r g r"});
+  EXPECT_EQ(lines, 1);
+}
 
 // As the developers' panel does: the video is nobody's continue, so skipping it explains nothing.
 TEST_F(AdsJourney, AVideoSkippedAwayFromALevelLeavesTheMapAlone) {

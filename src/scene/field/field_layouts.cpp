@@ -4,6 +4,7 @@
 #include "board/view/game_camera.h"
 #include "scene/kit.h"
 #include "shell/layout/banner_room.h"
+#include "shell/screens/page_names.h"
 
 namespace lollimar {
 namespace {
@@ -34,6 +35,14 @@ constexpr Regions kLandscape{{{0, 0}, {0, 1}, {10, 8, -174, 8}, {164, 480}},
                              {{1, 0}, {1, 1}, {-94, 8, 8, 8}, {86, 480}},
                              {{0, 0}, {1, 1}, {190, 22, 108, 26}, {}}};
 
+// The level's page and the popups that open over it. The board and its controls stay put as they
+// come and go, so they keep clear of the banner of any of them. The curtain that hides the level
+// needs no room.
+void KeepClearOfTheLevelsBanners(Object& object) {
+  object.Add<BannerRoom>().pages = {Pages::kField, Pages::kPause, Pages::kNoMoreMoves,
+                                    Pages::kYouWin, Pages::kYouLose};
+}
+
 const Regions& RegionsOf(Layout layout) {
   if (layout == Layout::Landscape) return kLandscape;
   return layout == Layout::Square ? kSquare : kPortrait;
@@ -48,7 +57,7 @@ Object& AddRegion(Object& parent, std::string name, const Region& region) {
 
 Object& AddPlace(Object& layoutRoot, std::string name, const Region& region) {
   Object& clear = kit::Fill(layoutRoot, "AboveBanner");
-  clear.Add<BannerRoom>();
+  KeepClearOfTheLevelsBanners(clear);
   Object& place =
       kit::Node(AddRegion(clear, "Region", region), std::move(name), {0, 0}, region.contentsSize);
   place.Add<ScaleToFit>();
@@ -76,7 +85,7 @@ Object& AddDisplaysPlace(Object& layoutRoot, Layout layout) {
 void AddFieldArea(Object& layoutRoot, Layout layout) {
   Object& area = AddRegion(layoutRoot, "FieldArea", RegionsOf(layout).board);
   if (layout == Layout::Square) area.rect()->anchoredPosition -= GameCamera::kSquareNudge;
-  area.Add<BannerRoom>();
+  KeepClearOfTheLevelsBanners(area);
   area.Add<FieldArea>().parent = layoutRoot.parent();
 }
 

@@ -164,7 +164,7 @@ void AddModeDescriptionPage(Stage& stage) {
   frame.rect()->anchorMin = {0.04F, 0.12F};
   frame.rect()->anchorMax = {0.96F, 0.94F};
   frame.Add<HelpPopupResizer>();
-  frame.Add<BannerRoom>().onlyWithBanner = true;
+  frame.Add<BannerRoom>();
 
   kit::GoesBack(kit::CloseButton(popup.card));
   float y = 182;

@@ -93,7 +93,7 @@ void AddMapPage(Stage& stage) {
   AddLevelMap(stage, world);
 
   Object& hud = stage.AddPanel(kMapHudPanel, Tier::Hud, Entrance::Instant, Scenery::Map);
-  hud.Add<BannerRoom>().onlyWithBanner = true;
+  hud.Add<BannerRoom>();
   const Vec2 inset = kCounterSize / 2.0F + kEdgeMargin;
   AddLifeCounter(hud, {inset.x, -inset.y}, Anchor::kTopLeft);
   AddCoinCounter(hud, -inset, Anchor::kTopRight);

@@ -3,6 +3,7 @@
 #include "scene/kit.h"
 #include "scene/stage.h"
 #include "shell/screens/page_names.h"
+#include "shell/screens/resizers.h"
 #include "shell/screens/ui_assistant.h"
 #include "social/sharing/screenshot_sharing.h"
 
@@ -29,6 +30,8 @@ void DimBehind(Object& panel) {
 
 void AddPopup(Stage& stage) {
   const Popup popup = stage.AddPopup(kPopup, "Share/Title", 460);
+  // It opens over a won level's page, whose banner stays.
+  popup.panel.Find("Frame")->Require<PopupResizer>().page.clear();
   DimBehind(popup.panel);
   auto& link = popup.panel.Add<LinkToShareScript>();
   link.CloseButton = kit::OnClick(kit::CloseButton(popup.card),

@@ -1,5 +1,7 @@
 #include "shell/layout/banner_room.h"
 
+#include <algorithm>
+
 #include "ads/qads_manager.h"
 #include "engine/core/object.h"
 #include "engine/services/screen.h"
@@ -32,16 +34,20 @@ float BannerRoom::HeightPixels() {
   return Screen::Size().x >= kWideBannerPixels.x ? kWideBannerPixels.y : kNarrowBannerHeightPixels;
 }
 
+float BannerRoom::HeightPixelsOn(const std::string& page) {
+  return UIAssistant::BannerBelongsOn(page) ? HeightPixels() : 0;
+}
+
 void BannerRoom::OnCreate() {
   UIAssistant::onScreenResize.Subscribe(this, &BannerRoom::Refresh);
-  if (!onlyWithBanner) return;
+  if (!pages.empty()) return;
   UIAssistant::onShowPage.Subscribe(this, [this](const std::string& /*page*/) { Refresh(); });
 }
 
 void BannerRoom::Refresh() {
-  const bool wanted =
-      !onlyWithBanner || UIAssistant::BannerBelongsOn(UIAssistant::main->GetCurrentPage());
-  const float lift = wanted ? HeightPixels() / object().GetInParents<Canvas>()->Scale() : 0;
+  float pixels = pages.empty() ? HeightPixelsOn(UIAssistant::main->GetCurrentPage()) : 0;
+  for (const std::string& page : pages) pixels = std::max(pixels, HeightPixelsOn(page));
+  const float lift = pixels / object().GetInParents<Canvas>()->Scale();
   Rect& rect = object().Require<Rect>();
   rect.SetOffsets(rect.offsetMin() + Vec2(0, lift - lift_), rect.offsetMax());
   lift_ = lift;

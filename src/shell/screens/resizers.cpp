@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/services/screen.h"
 #include "engine/ui/rect.h"
+#include "events/events_mngr.h"
 #include "shell/device/xaqobject.h"
 #include "shell/layout/banner_room.h"
 #include "shell/screens/ui_assistant.h"
@@ -12,9 +13,9 @@ namespace lollimar {
 namespace {
 
 // Moves a centred frame up, and shortens it, no more than it has to.
-void KeepAboveBanner(Rect& frame, const Rect& canvas) {
+void KeepAboveBanner(Rect& frame, const Rect& canvas, float bannerPixels) {
   const float height = canvas.size().y;
-  const float banner = BannerRoom::HeightPixels() / Screen::Size().y * height;
+  const float banner = bannerPixels / Screen::Size().y * height;
   frame.sizeDelta.y = std::min(frame.sizeDelta.y, height - banner);
   frame.anchoredPosition.y = std::max(0.0F, banner - (height - frame.sizeDelta.y) / 2);
 }
@@ -29,11 +30,22 @@ void UICanvasRresizer::OnUpdate() {
   canvas.Fit();
 }
 
-// A desktop window can change shape while the popup is open.
+// A desktop window can change shape while the popup is open, and a banner can be asked for where
+// the page has none of its own: sharing a screenshot brings one.
 void PopupResizer::OnCreate() {
   UIAssistant::onScreenResize.Subscribe(this, [this] {
     if (live()) Resize();
   });
+  EventsMngr::OnShowBannerAds.Subscribe(this, [this](bool show) {
+    bannerAsked_ = show;
+    if (show && live()) Resize();
+  });
+}
+
+float PopupResizer::BannerPixels() const {
+  if (bannerAsked_) return BannerRoom::HeightPixels();
+  if (!page.empty()) return BannerRoom::HeightPixelsOn(page);
+  return UIAssistant::main ? BannerRoom::HeightPixelsOn(UIAssistant::main->GetCurrentPage()) : 0;
 }
 
 void PopupResizer::Resize() {
@@ -47,7 +59,7 @@ void PopupResizer::Resize() {
   object().rect()->sizeDelta = {
       share(portrait ? PortraitWidthPercentage : LandscapeWidthPercentage, canvas.x, maxWidth),
       share(portrait ? PortraitHightPercentage : LandscapeHightPercentage, canvas.y, maxHeight)};
-  KeepAboveBanner(*object().rect(), *rootCanvas);
+  KeepAboveBanner(*object().rect(), *rootCanvas, BannerPixels());
 
   if (Rect* list = ScrollViewRectTransform) {
     const float top = Screen::Height() > Screen::Width() ? 5 : 0;

@@ -1,6 +1,8 @@
 // Components that size the canvas and its popups to the shape of the screen.
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -16,9 +18,12 @@ class UICanvasRresizer : public Component {
   Vec2 screenSize_{0, 0};
 };
 
-// Gives a popup a share of the canvas, up to a largest size, and keeps it clear of the banner.
+// Gives a popup a share of the canvas, up to a largest size, and keeps it clear of the banner of
+// its page.
 class PopupResizer : public Component {
  public:
+  // Empty for a popup that opens over a page without changing it: the page shown then.
+  std::string page;
   Handle<Rect> rootCanvas;
   Handle<Rect> ScrollViewRectTransform;  // optional
   int PortraitHightPercentage = 92;
@@ -32,6 +37,11 @@ class PopupResizer : public Component {
   void OnCreate() override;
   void OnEnable() override { Resize(); }
   void Resize();
+  float BannerPixels() const;
+
+  // The last request for a banner. Each page's rule sends one as the page shows, so this differs
+  // from the rule only where something else asked.
+  bool bannerAsked_ = false;
 };
 
 }  // namespace lollimar

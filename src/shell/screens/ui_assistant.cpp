@@ -32,6 +32,37 @@ Vec2 Resolution() {
   return {XAQOBJECT::CurrentResolution().width, XAQOBJECT::CurrentResolution().height};
 }
 
+struct BannerVerdict {
+  bool shown;
+  bool onSquareScreen;  // a desktop's Loading page, which has no banner of its own shape yet
+};
+
+BannerVerdict JudgeBanner(const std::string& page) {
+  constexpr std::array kPopups{Pages::kYouWin,
+                               Pages::kYouLose,
+                               Pages::kNoMoreMoves,
+                               Pages::kPause,
+                               Pages::kLevelSelectedPopup,
+                               Pages::kNotEnoughLifes,
+                               Pages::kTargetModeDescription,
+                               Pages::kLoading};
+  if (!XAQOBJECT::IsDesktop()) {
+    const bool wideTablet = Screen::Width() > Screen::Height() &&
+                            XAQOBJECT::GetScreenPhysicalSize() > kTabletDiagonalInches;
+    return {.shown = (wideTablet && page == Pages::kField) || Holds(kPopups, page),
+            .onSquareScreen = false};
+  }
+  switch (XAQOBJECT::currentDeviceOrientation()) {
+    case QDeviceOrientation::Landscape:
+      return {.shown = page == Pages::kField, .onSquareScreen = false};
+    case QDeviceOrientation::Portrait:
+      return {.shown = Holds(kPopups, page), .onSquareScreen = false};
+    default: break;
+  }
+  const bool loading = page == Pages::kLoading;
+  return {.shown = loading, .onSquareScreen = loading};
+}
+
 }  // namespace
 
 void UIAssistant::OnCreate() {
@@ -179,32 +210,13 @@ void UIAssistant::HideAll() {
   }
 }
 
-bool UIAssistant::BannerBelongsOn(const std::string& page) {
-  constexpr std::array kPopups{Pages::kYouWin,
-                               Pages::kYouLose,
-                               Pages::kNoMoreMoves,
-                               Pages::kPause,
-                               Pages::kLevelSelectedPopup,
-                               Pages::kNotEnoughLifes,
-                               Pages::kTargetModeDescription,
-                               Pages::kLoading};
-  if (!XAQOBJECT::IsDesktop()) {
-    const bool wideTablet = Screen::Width() > Screen::Height() &&
-                            XAQOBJECT::GetScreenPhysicalSize() > kTabletDiagonalInches;
-    return (wideTablet && page == Pages::kField) || Holds(kPopups, page);
-  }
-  switch (XAQOBJECT::currentDeviceOrientation()) {
-    case QDeviceOrientation::Landscape: return page == Pages::kField;
-    case QDeviceOrientation::Portrait: return Holds(kPopups, page);
-    default: break;
-  }
-  if (page == Pages::kLoading) Log::Info("Ad for Square Screen Not implemented yet!");
-  return page == Pages::kLoading;
-}
+bool UIAssistant::BannerBelongsOn(const std::string& page) { return JudgeBanner(page).shown; }
 
 void UIAssistant::setBannerAdsVisibility() const {
   try {
-    EventsMngr::SendShowBannerAds(BannerBelongsOn(_currentPage));
+    const BannerVerdict banner = JudgeBanner(_currentPage);
+    if (banner.onSquareScreen) Log::Info("Ad for Square Screen Not implemented yet!");
+    EventsMngr::SendShowBannerAds(banner.shown);
     const bool loading = _currentPage == Pages::kLoading;
     EventsMngr::SendShowInterstitialBannerAd(loading, loading && RunsOnAndroid());
   } catch (const std::exception& error) {

@@ -56,7 +56,7 @@ class UIAssistant : public Component {
   void FreezPanel(const std::string& panel_name, bool value);
   void HideAll();
 
-  // Whether the page asks for an ad banner, on this device and screen.
+  // Whether the page asks for an ad banner, on this device and screen. Asking logs nothing.
   static bool BannerBelongsOn(const std::string& page);
 
   const std::string& GetCurrentPage() const { return _currentPage; }
