@@ -156,6 +156,24 @@ class BannerJourney : public AdsJourney {
     return cells;
   }
 
+  Object* ShownPanel(const std::string& name) {
+    for (const CPanel* each : game().scene().FindAll<CPanel>()) {
+      if (each->object().name == name) return &each->object();
+    }
+    return nullptr;
+  }
+
+  // For the next start: a new player's save, and a server that allows banners or forbids them.
+  void NewSave(bool bannersAllowed) {
+    setup.storage = Storage::InMemory();
+    if (bannersAllowed) return;
+    Preset("AllowBannerAds", false);
+    setup.storage.files->Write("server/app_info.json", R"({"Destinations": [
+      {"Platform": "Play", "AllowBannerAds": false},
+      {"Platform": "Windows10", "AllowBannerAds": false},
+      {"Platform": "Windows", "AllowBannerAds": false}]})");
+  }
+
   // Looks at each page once it shows.
   void Tour(const Look& look) {
     const auto at = [&](const std::string& page) {
@@ -264,21 +282,13 @@ class RoomInAWindow : public BannerJourney, public testing::WithParamInterface<W
   };
 
   Seen TourWith(bool bannersAllowed) {
-    setup.storage = Storage::InMemory();
-    if (!bannersAllowed) {
-      Preset("AllowBannerAds", false);
-      setup.storage.files->Write("server/app_info.json", R"({"Destinations": [
-        {"Platform": "Windows10", "AllowBannerAds": false},
-        {"Platform": "Windows", "AllowBannerAds": false}]})");
-    }
+    NewSave(bannersAllowed);
     Seen seen;
     Tour([&](const std::string& page) {
       Settle();
-      const auto below = [this](const std::string& panel) {
-        for (const CPanel* each : game().scene().FindAll<CPanel>()) {
-          if (each->object().name == panel) return ThingsBelow(each->object());
-        }
-        return Places{};
+      const auto below = [this](const std::string& name) {
+        Object* panel = ShownPanel(name);
+        return panel != nullptr ? ThingsBelow(*panel) : Places{};
       };
       if (page != "LevelList" && page != "Field") seen.popup[page] = below(page);
       seen.map[page] = below("MapHud");
@@ -326,6 +336,22 @@ INSTANTIATE_TEST_SUITE_P(, RoomInAWindow,
                                          Window{"Large", {2048, 1536}, false, true},
                                          Window{"Tall", {540, 960}, true, true}),
                          testing::PrintToStringParamName());
+
+// There popups follow one another and stand alike: each keeps the room, whether its page has a
+// banner or not.
+TEST_F(BannerJourney, OnATabletEveryPopupKeepsTheRoom) {
+  setup.options.size = {1280, 800};
+  std::vector<Box> cards;
+  for (const bool allowed : {true, false}) {
+    NewSave(allowed);
+    Start();
+    Tap("Settings");
+    Object* panel = ShownPanel("Settings");
+    ASSERT_NE(panel, nullptr);
+    cards.push_back(panel->Find("Frame/Fitted/Card")->rect()->WorldBox());
+  }
+  EXPECT_NE(cards[0], cards[1]);
+}
 
 // Asking whether a banner belongs on a page logs nothing: only the rule's run on a page does.
 TEST_F(AdsJourney, TheSquareWindowsMissingBannerIsLoggedOncePerLoadingPage) {

@@ -43,7 +43,9 @@ void PopupResizer::OnCreate() {
 }
 
 float PopupResizer::BannerPixels() const {
-  if (bannerAsked_) return BannerRoom::HeightPixels();
+  // On phones and tablets nearly every popup page has a banner, and popups that follow one another
+  // stand alike. A desktop has banners on few pages.
+  if (bannerAsked_ || !XAQOBJECT::IsDesktop()) return BannerRoom::HeightPixels();
   if (!page.empty()) return BannerRoom::HeightPixelsOn(page);
   return UIAssistant::main ? BannerRoom::HeightPixelsOn(UIAssistant::main->GetCurrentPage()) : 0;
 }
