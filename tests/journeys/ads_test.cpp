@@ -353,6 +353,22 @@ TEST_F(BannerJourney, OnATabletEveryPopupKeepsTheRoom) {
   EXPECT_NE(cards[0], cards[1]);
 }
 
+// As the level it goes back to brings its banner.
+TEST_F(BannerJourney, APopupLeavesFromWhereItStood) {
+  setup.options.platform = Platform::WindowsStore;
+  setup.options.size = {640, 360};
+  Play({"r r g r"});
+  Tap("Pause");
+  const Rect& frame = *ShownPanel("Pause")->Find("Frame")->rect();
+  const Vec2 place = frame.anchoredPosition;
+  Do("tap Resume");
+  Wait(0.05);
+  ASSERT_TRUE(frame.object().activeInScene());
+  EXPECT_EQ(frame.anchoredPosition, place);
+  WaitForPage("Field");
+  EXPECT_EQ(Banners().size(), 1U);
+}
+
 // Asking whether a banner belongs on a page logs nothing: only the rule's run on a page does.
 TEST_F(AdsJourney, TheSquareWindowsMissingBannerIsLoggedOncePerLoadingPage) {
   setup.options.platform = Platform::WindowsStore;

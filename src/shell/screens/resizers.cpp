@@ -31,23 +31,31 @@ void UICanvasRresizer::OnUpdate() {
 }
 
 // A desktop window can change shape while the popup is open, and a banner can be asked for where
-// the page has none of its own: sharing a screenshot brings one.
+// the page has none of its own: sharing a screenshot brings one. A popup that is closing, as the
+// next page asks for its banner, leaves from where it stood.
 void PopupResizer::OnCreate() {
   UIAssistant::onScreenResize.Subscribe(this, [this] {
     if (live()) Resize();
   });
   EventsMngr::OnShowBannerAds.Subscribe(this, [this](bool show) {
     bannerAsked_ = show;
-    if (show && live()) Resize();
+    if (show && live() && OnPageShown()) Resize();
   });
+}
+
+const std::string& PopupResizer::Page() const {
+  return page.empty() && UIAssistant::main ? UIAssistant::main->GetCurrentPage() : page;
+}
+
+bool PopupResizer::OnPageShown() const {
+  return UIAssistant::main && Page() == UIAssistant::main->GetCurrentPage();
 }
 
 float PopupResizer::BannerPixels() const {
   // On phones and tablets nearly every popup page has a banner, and popups that follow one another
   // stand alike. A desktop has banners on few pages.
-  if (bannerAsked_ || !XAQOBJECT::IsDesktop()) return BannerRoom::HeightPixels();
-  if (!page.empty()) return BannerRoom::HeightPixelsOn(page);
-  return UIAssistant::main ? BannerRoom::HeightPixelsOn(UIAssistant::main->GetCurrentPage()) : 0;
+  if (!XAQOBJECT::IsDesktop() || (bannerAsked_ && OnPageShown())) return BannerRoom::HeightPixels();
+  return BannerRoom::HeightPixelsOn(Page());
 }
 
 void PopupResizer::Resize() {

@@ -37,6 +37,9 @@ class PopupResizer : public Component {
   void OnCreate() override;
   void OnEnable() override { Resize(); }
   void Resize();
+  // The page whose banner it keeps clear of, and whether that page is the one shown.
+  const std::string& Page() const;
+  bool OnPageShown() const;
   float BannerPixels() const;
 
   // The last request for a banner. Each page's rule sends one as the page shows, so this differs
