@@ -34,10 +34,6 @@ float BannerRoom::HeightPixels() {
   return Screen::Size().x >= kWideBannerPixels.x ? kWideBannerPixels.y : kNarrowBannerHeightPixels;
 }
 
-float BannerRoom::HeightPixelsOn(const std::string& page) {
-  return UIAssistant::BannerBelongsOn(page) ? HeightPixels() : 0;
-}
-
 void BannerRoom::OnCreate() {
   UIAssistant::onScreenResize.Subscribe(this, &BannerRoom::Refresh);
   if (!pages.empty()) return;
@@ -45,9 +41,10 @@ void BannerRoom::OnCreate() {
 }
 
 void BannerRoom::Refresh() {
-  float pixels = pages.empty() ? HeightPixelsOn(UIAssistant::main->GetCurrentPage()) : 0;
-  for (const std::string& page : pages) pixels = std::max(pixels, HeightPixelsOn(page));
-  const float lift = pixels / object().GetInParents<Canvas>()->Scale();
+  const bool wanted = pages.empty()
+                          ? UIAssistant::BannerBelongsOn(UIAssistant::main->GetCurrentPage())
+                          : std::ranges::any_of(pages, &UIAssistant::BannerBelongsOn);
+  const float lift = wanted ? HeightPixels() / object().GetInParents<Canvas>()->Scale() : 0;
   Rect& rect = object().Require<Rect>();
   rect.SetOffsets(rect.offsetMin() + Vec2(0, lift - lift_), rect.offsetMax());
   lift_ = lift;

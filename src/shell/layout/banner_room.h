@@ -22,8 +22,6 @@ class BannerRoom : public Component {
   // follows it only when it is laid out again (on showing, resizing, or a page change where it
   // follows the page shown), so that a switch from the server moves nothing under a finger.
   static float HeightPixels();
-  // As high as the banner where one belongs on the page, on this screen, and otherwise 0.
-  static float HeightPixelsOn(const std::string& page);
 
  private:
   void OnCreate() override;

@@ -51,11 +51,11 @@ bool PopupResizer::OnPageShown() const {
   return UIAssistant::main && Page() == UIAssistant::main->GetCurrentPage();
 }
 
-float PopupResizer::BannerPixels() const {
+bool PopupResizer::KeepsRoom() const {
   // On phones and tablets nearly every popup page has a banner, and popups that follow one another
   // stand alike. A desktop has banners on few pages.
-  if (!XAQOBJECT::IsDesktop() || (bannerAsked_ && OnPageShown())) return BannerRoom::HeightPixels();
-  return BannerRoom::HeightPixelsOn(Page());
+  return !XAQOBJECT::IsDesktop() || (bannerAsked_ && OnPageShown()) ||
+         UIAssistant::BannerBelongsOn(Page());
 }
 
 void PopupResizer::Resize() {
@@ -69,7 +69,7 @@ void PopupResizer::Resize() {
   object().rect()->sizeDelta = {
       share(portrait ? PortraitWidthPercentage : LandscapeWidthPercentage, canvas.x, maxWidth),
       share(portrait ? PortraitHightPercentage : LandscapeHightPercentage, canvas.y, maxHeight)};
-  KeepAboveBanner(*object().rect(), *rootCanvas, BannerPixels());
+  KeepAboveBanner(*object().rect(), *rootCanvas, KeepsRoom() ? BannerRoom::HeightPixels() : 0);
 
   if (Rect* list = ScrollViewRectTransform) {
     const float top = Screen::Height() > Screen::Width() ? 5 : 0;

@@ -40,7 +40,7 @@ class PopupResizer : public Component {
   // The page whose banner it keeps clear of, and whether that page is the one shown.
   const std::string& Page() const;
   bool OnPageShown() const;
-  float BannerPixels() const;
+  bool KeepsRoom() const;
 
   // The last request for a banner. Each page's rule sends one as the page shows, so this differs
   // from the rule only where something else asked.
