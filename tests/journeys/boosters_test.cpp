@@ -101,6 +101,40 @@ TEST_F(Boosters, WithNoneHeldATapLeadsToTheMarket) {
   EXPECT_THAT(Reported(), IsEmpty());
 }
 
+// The OK's wait belongs to the board it was given on: another page shown meanwhile calls it off.
+TEST_F(Boosters, TheInfosOkStartsNothingOnceThePlayerHasMovedOn) {
+  const std::vector<std::vector<std::string>> ways{
+      {"Pause", "Home"}, {"Pause", "Restart", "Start"}, {"Finger", "Close"}, {"Pause", "Resume"}};
+  for (const std::vector<std::string>& taps : ways) {
+    for (const int held : {3, 0}) {
+      SCOPED_TRACE(testing::PrintToString(taps) + " with " + std::to_string(held));
+      Play(kRows);
+      for (const char* seen : {"ladybirdInfo", "fingerInfo"})
+        Prefs().DeleteKey(PrefsMngr::Pref(seen));
+      Do("give live 5");
+      Do("give ladybird " + std::to_string(held));
+      Tap("Ladybird");
+      Do("tap OK");
+      Wait(0.15);
+      for (const std::string& button : taps) Tap(button);
+      Wait(2);
+      EXPECT_EQ(Page(), taps.back() == "Home" ? "LevelList" : "Field");
+      EXPECT_EQ(Held("ladybird"), held);
+      EXPECT_EQ(Pieces("Ladybird"), 0);
+      EXPECT_THAT(Use<LoggedStandardAnalytics>().Named("ItemSpent"), IsEmpty());
+    }
+  }
+
+  // Nothing in between: the OK starts the booster.
+  Play(kRows);
+  Prefs().DeleteKey(PrefsMngr::Pref("ladybirdInfo"));
+  Do("give ladybird 3");
+  Tap("Ladybird");
+  Do("tap OK");
+  Wait(1);
+  EXPECT_EQ(Held("ladybird"), 2);
+}
+
 TEST_F(Boosters, TheSpoonCrushesOneCellButNeverSugar) {
   Play(kRows, R"("target": "Jelly")");
   Give("spoon", 1);

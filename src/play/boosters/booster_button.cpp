@@ -32,8 +32,8 @@ void BoosterButton::OnClick() {
 
 Routine BoosterButton::AfterInfo() {
   if (!SessionAssistant::main->CanIWait()) co_return;
-  co_await Seconds(kAfterInfoSeconds);
-  Use({});
+  co_await WaitOutTheInfo();
+  if (NothingShownSinceTheInfo()) Use({});
 }
 
 void BoosterButton::Use(const std::string& marketOrigin) {

@@ -33,6 +33,7 @@ void BoosterInfo::ButtonOKClicked() const { EventsMngr::SendBoostersInfoOKClicke
 
 void BoosterOffer::OnCreate() {
   EventsMngr::OnBoostersInfoOKClicked.Subscribe(this, &BoosterOffer::OnBoostersInfoOKClicked);
+  UIAssistant::onShowPage.Subscribe(this, [this](const std::string& /*page*/) { ++pagesShown_; });
   PointAt<ItemCounter>(boosterItemId, object());
   PointAt<ItemMask>(boosterItemId, object());
   object().Require<Button>().onClick.Subscribe(this, [this] {
@@ -58,6 +59,12 @@ void BoosterOffer::ShowInfo() const {
 void BoosterOffer::OpenMarket(const std::string& originOfCall) const {
   BoosterButton::boosterSelectedId = boosterItemId;
   ZelboStoreAssistant::main->OpenItemMarket(boosterItemId, originOfCall);
+}
+
+Routine BoosterOffer::WaitOutTheInfo() {
+  co_await Until([] { return UIAssistant::main->GetCurrentPage() != Pages::kBoostersInfo; });
+  pagesAtClose_ = pagesShown_;
+  co_await Seconds(kAfterInfoSeconds);
 }
 
 void BoosterOffer::OnBoostersInfoOKClicked(const std::string& p_boosterItemId) {

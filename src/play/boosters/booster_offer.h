@@ -43,9 +43,17 @@ class BoosterOffer : public Component {
 
   void OpenMarket(const std::string& originOfCall = {}) const;
 
+  // Waits for the info to close and then kAfterInfoSeconds more. A page shown in that time is the
+  // player's next step and calls off what the OK asked for.
+  Routine WaitOutTheInfo();
+  bool NothingShownSinceTheInfo() const { return pagesShown_ == pagesAtClose_; }
+
  private:
   void ShowInfo() const;
   void OnBoostersInfoOKClicked(const std::string& p_boosterItemId);
+
+  int pagesShown_ = 0;
+  int pagesAtClose_ = 0;
 };
 
 }  // namespace lollimar

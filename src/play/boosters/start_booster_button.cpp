@@ -49,7 +49,6 @@ void SUBoosterButton::Generate(Object& parent) {
 
 void SUBoosterButton::OnCreate() {
   BoosterOffer::OnCreate();
-  UIAssistant::onShowPage.Subscribe(this, [this](const std::string& /*page*/) { ++pagesShown_; });
   if (!Prefs().HasKey(ChoiceKey(boosterItemId))) Prefs().SetBool(ChoiceKey(boosterItemId), false);
   SetEquiped(false);
 }
@@ -72,12 +71,8 @@ Routine SUBoosterButton::AfterInfo() {
     Choose(!equiped());
     co_return;
   }
-  // The OK closes the info. Any page shown after that is the player's next step, and the market
-  // would open over it uninvited.
-  co_await Until([] { return UIAssistant::main->GetCurrentPage() != Pages::kBoostersInfo; });
-  const int pagesShown = pagesShown_;
-  co_await Seconds(kAfterInfoSeconds);
-  if (pagesShown_ == pagesShown) OpenMarket();
+  co_await WaitOutTheInfo();
+  if (NothingShownSinceTheInfo()) OpenMarket();
 }
 
 bool SUBoosterButton::equiped() const { return InBag(boosterItemId); }

@@ -30,8 +30,6 @@ class SUBoosterButton : public BoosterOffer {
   void OnClick() override;
   Routine AfterInfo() override;
   void SetEquiped(bool equip);
-
-  int pagesShown_ = 0;
 };
 
 // Keeps the SUBoosterButton beside it unusable on early levels. Add it after the button.
