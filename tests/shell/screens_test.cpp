@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <vector>
+
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "events/events_mngr.h"
@@ -155,14 +158,37 @@ TEST_F(Screens, TheBannerFollowsTheDeviceAndThePage) {
   }
 }
 
-TEST_F(Screens, OnlyAChangeOfOrientationClassIsAnnouncedAsOne) {
-  int turns = 0;
-  EventsMngr::OnDeviceOrientationChanged.Subscribe(ui.get(), [&turns] { ++turns; });
-  for (const Vec2 size : {Vec2(541, 960), Vec2(960, 540), Vec2(1000, 540)}) {
-    display.size = size;
-    Step();
+// The class the window opens in is the last one seen, so even its first turn reruns the banner
+// rule.
+TEST_F(Screens, EachChangeOfOrientationClassIsAnnouncedAndRerunsTheBannerRule) {
+  const struct {
+    Vec2 opened;
+    const char* page;
+    std::vector<Vec2> sizes;
+    int turns;
+    std::optional<bool> banner;
+  } cases[] = {
+      {{540, 960}, "Field", {{541, 960}, {960, 540}, {1000, 540}}, 1, true},
+      {{1280, 720}, "Field", {{540, 960}}, 1, false},
+      {{800, 800}, "Pause", {{540, 960}}, 1, true},
+      {{1280, 720}, "Pause", {{1300, 720}, {1300, 800}}, 0, std::nullopt},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    display.size = each.opened;
+    Load();
+    Show(each.page);
+    int turns = 0;
+    std::optional<bool> banner;
+    EventsMngr::OnDeviceOrientationChanged.Subscribe(ui.get(), [&turns] { ++turns; });
+    EventsMngr::OnShowBannerAds.Subscribe(ui.get(), [&](bool show) { banner = show; });
+    for (const Vec2 size : each.sizes) {
+      display.size = size;
+      Step();
+    }
+    EXPECT_EQ(turns, each.turns);
+    EXPECT_EQ(banner, each.banner);
   }
-  EXPECT_EQ(turns, 1);
 }
 
 TEST_F(Screens, TheWindowsBuildIsReadOnlyFromAWindows10Text) {

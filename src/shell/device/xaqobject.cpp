@@ -18,6 +18,8 @@ void XAQOBJECT::OnCreate() {
   main.Claim(*this);
   SetScreenOrientation();
   resolution_ = {Screen::Width(), Screen::Height()};
+  // The window's own class, so that its first turn is announced like every later one.
+  lastOrientation_ = currentDeviceOrientation();
 }
 
 void XAQOBJECT::OnUpdate() {

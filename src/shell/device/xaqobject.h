@@ -55,7 +55,7 @@ class XAQOBJECT : public Component {
   void OnUpdate() override;
 
   static inline SceneStatic<ScreenCurrentResolution> resolution_;
-  QDeviceOrientation lastOrientation_ = QDeviceOrientation::Portrait;
+  QDeviceOrientation lastOrientation_{};
 };
 
 }  // namespace lollimar
