@@ -11,8 +11,6 @@
 #include "play/session_assistant.h"
 #include "profile/item_ids.h"
 #include "profile/prefs_mngr.h"
-#include "shell/screens/page_names.h"
-#include "shell/screens/ui_assistant.h"
 
 namespace lollimar {
 namespace {
