@@ -12,6 +12,7 @@
 #include "profile/item_counter.h"
 #include "profile/profile_keys.h"
 #include "profile/user_profile_utils.h"
+#include "server/remote_levels_data.h"
 #include "shell/map/level_map.h"
 #include "shell/screens/ui_assistant.h"
 #include "social/friends/players_manager.h"
@@ -91,9 +92,17 @@ void ProfileAssistant::ClearData() {
 int ProfileAssistant::GetStarsCountForLevel(int level, int score) {
   const LevelProfile* definition = Level::Find(level);
   if (definition == nullptr) return 0;
-  if (score > definition->thirdStarScore) return 3;
-  if (score > definition->secondStarScore) return 2;
-  return score > definition->firstStarScore ? 1 : 0;
+  const StarScores stars = RemoteLevelsData::StarScoresOf(*definition);
+  if (score > stars.third) return 3;
+  if (score > stars.second) return 2;
+  return score > stars.first ? 1 : 0;
+}
+
+int ProfileAssistant::StarsOfLevel(int level, int score) {
+  const int earned = GetStarsCountForLevel(level, score);
+  const UserProfile* profile = LoadedProfile();
+  if (profile == nullptr || Level::Find(level) == nullptr) return earned;
+  return std::max(earned, profile->GetLevelStars(level));
 }
 
 void ProfileAssistant::RebuildStars() {

@@ -36,7 +36,7 @@ struct UserLevel {
   int AutoDestructionTime = kNotMeasured;   // the length of the bonus phase
   std::vector<lollimar::UsedBoosters> UsedBoosters;
 
-  // What Score earns on this level.
+  // What Score earns on this level, or what a win there earned, if more.
   int Stars() const;
   // Counts a further attempt and keeps the better result. A loss never replaces a win.
   void Merge(const UserLevel& attempt);

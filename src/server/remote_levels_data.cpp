@@ -17,8 +17,21 @@ namespace {
 
 std::string FirstLevelKey() { return PrefsMngr::Pref(ServerKey::Prefixed::kFirstOverriddenLevel); }
 
-void OverrideStar(int& score, int wanted, int scoreOfStarBelow) {
-  if (wanted > 0) score = std::max(wanted, SaturatingAdd(scoreOfStarBelow, 1));
+void OverrideStar(int& score, int wanted) {
+  if (wanted > 0) score = wanted;
+}
+
+StarScores ChangedStars(const LevelProfile& level, const LevelsData* entry) {
+  StarScores stars{level.firstStarScore, level.secondStarScore, level.thirdStarScore};
+  if (entry != nullptr) {
+    OverrideStar(stars.first, entry->FirstStar);
+    OverrideStar(stars.second, entry->SecondStar);
+    OverrideStar(stars.third, entry->ThirdStar);
+  }
+  // A first star raised above the others raises them too, or a level could be lost with three.
+  stars.second = std::max(stars.second, SaturatingAdd(stars.first, 1));
+  stars.third = std::max(stars.third, SaturatingAdd(stars.second, 1));
+  return stars;
 }
 
 }  // namespace
@@ -53,18 +66,28 @@ void RemoteLevelsData::PopulatelevelsDataReceivedFromServer(const std::string& d
   levelsDataFromServer.LevelFromWhereCanRemotlyChangeData = prefs.GetInt(FirstLevelKey());
 }
 
-void RemoteLevelsData::ApplyTo(LevelProfile& level) const {
-  if (level.level < levelsDataFromServer.LevelFromWhereCanRemotlyChangeData) return;
+const LevelsData* RemoteLevelsData::ChangeOf(const LevelProfile& level) const {
+  if (level.level < levelsDataFromServer.LevelFromWhereCanRemotlyChangeData) return nullptr;
   const std::vector<LevelsData>& entries = levelsDataFromServer.LevelsData;
   const auto entry = std::ranges::find(entries, level.levelUID, &LevelsData::levelUID);
-  if (entry == entries.end()) return;
+  return entry == entries.end() ? nullptr : &*entry;
+}
+
+void RemoteLevelsData::ApplyTo(LevelProfile& level) const {
+  const LevelsData* entry = ChangeOf(level);
+  if (entry == nullptr) return;
 
   if (const int limit = CountOfSteps(entry->steps); limit > 0) level.limit = limit;
   if (entry->Colors > 0) level.targetColorCount = entry->Colors;
   if (!entry->ChipLock.empty()) level.chipLock = entry->ChipLock;
-  OverrideStar(level.firstStarScore, entry->FirstStar, 0);
-  OverrideStar(level.secondStarScore, entry->SecondStar, level.firstStarScore);
-  OverrideStar(level.thirdStarScore, entry->ThirdStar, level.secondStarScore);
+  const StarScores stars = ChangedStars(level, entry);
+  level.firstStarScore = stars.first;
+  level.secondStarScore = stars.second;
+  level.thirdStarScore = stars.third;
+}
+
+StarScores RemoteLevelsData::StarScoresOf(const LevelProfile& level) {
+  return ChangedStars(level, main ? main->ChangeOf(level) : nullptr);
 }
 
 }  // namespace lollimar

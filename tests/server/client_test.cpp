@@ -4,13 +4,17 @@
 
 #include "ads/units/ad_enums.h"
 #include "board/levels/level.h"
+#include "engine/core/scene.h"
 #include "engine/services/preferences.h"
+#include "engine/ui/graphics.h"
 #include "events/events_mngr.h"
 #include "platform/credential_store.h"
+#include "play/displays/score_stars.h"
 #include "profile/prefs_mngr.h"
 #include "profile/profile_assistant.h"
 #include "profile/store/store_inventory.h"
 #include "server/remote_levels_data.h"
+#include "server/server_keys.h"
 #include "server/srv_manager.h"
 #include "shell/device/device_enums.h"
 #include "shell/time/internet_time.h"
@@ -30,6 +34,9 @@ constexpr double kDayMinutes = 24 * 60;
 const platform::HttpResponse kUnreachable{.networkError = true};
 
 platform::HttpResponse Reply(std::string body) { return {.status = 200, .body = std::move(body)}; }
+
+// A preference key as the game prefixes it, for a save made before the game starts.
+std::string Prefixed(std::string_view key) { return "QUENVAR.LollimarStory." + std::string(key); }
 
 class Client : public ServerJourney {
  protected:
@@ -51,6 +58,21 @@ class Client : public ServerJourney {
     requests.clear();
   }
   static int FreeCoins() { return ProfileAssistant::main->GiftBalance(); }
+  // Level 1 asks for 5, 6 and 5000 by design; the server's stored changes ask for 1, 2 and 3.
+  void PresetEasierFirstLevel() {
+    Preset(Prefixed(ServerKey::Prefixed::kLevelsData),
+           R"({"LevelsVersion": 900001, "LevelsData": [{"levelUID": "first", "FirstStar": 1,
+               "SecondStar": 2, "ThirdStar": 3}]})");
+    Preset(Prefixed(ServerKey::Prefixed::kFirstOverriddenLevel), 1);
+    Preset(Prefixed(ServerKey::Prefixed::kLevelsVersion), 900001);
+  }
+  // The stars drawn on the page that is showing.
+  long FilledStars() {
+    const std::vector<Image*> images = Scene::Current().FindObject(Page())->GetAll<Image>();
+    return std::ranges::count_if(images, [](const Image* image) {
+      return image->live() && image->sprite.name() == "ui/star";
+    });
+  }
 
   Tracked listener;
 };
@@ -323,6 +345,82 @@ TEST_F(Client, ALimitThatIsNoPositiveNumberKeepsTheDesign) {
     EXPECT_EQ(level.chipLock, "Ladybird");
     EXPECT_EQ(level.limit, LevelProfile().limit) << steps;
   }
+}
+
+TEST_F(Client, StarScoresRiseFromTheFirstToTheThirdWhateverTheServerSends) {
+  StartAndSync();
+  struct Case {
+    int first, second, third;
+    StarScores played;
+  };
+  // The design asks for 100, 200 and 300.
+  const Case cases[] = {{500, 400, 0, {500, 501, 502}}, {1000, 0, 0, {1000, 1001, 1002}},
+                        {0, 150, 150, {100, 150, 151}}, {0, 0, 150, {100, 200, 201}},
+                        {50, 60, 70, {50, 60, 70}},     {0, 250, 0, {100, 250, 300}},
+                        {0, 0, 0, {100, 200, 300}}};
+  for (const Case& each : cases) {
+    EventsMngr::SendOnNewLevelsDataAvailable(fmt::format(
+        R"({{"LevelsData": [{{"levelUID": "", "FirstStar": {}, "SecondStar": {},
+            "ThirdStar": {}}}]}})",
+        each.first, each.second, each.third));
+    LevelProfile level;
+    level.level = 2;
+    level.firstStarScore = 100;
+    level.secondStarScore = 200;
+    level.thirdStarScore = 300;
+    const StarScores unopened = RemoteLevelsData::StarScoresOf(level);
+    RemoteLevelsData::main->ApplyTo(level);
+    const auto scores = [](int first, int second, int third) {
+      return fmt::format("{} {} {}", first, second, third);
+    };
+    const std::string expected = scores(each.played.first, each.played.second, each.played.third);
+    EXPECT_EQ(scores(level.firstStarScore, level.secondStarScore, level.thirdStarScore), expected)
+        << each.first << " " << each.second << " " << each.third;
+    EXPECT_EQ(scores(unopened.first, unopened.second, unopened.third), expected);
+  }
+}
+
+TEST_F(Client, StarsWonUnderTheServersStarScoresAreKeptWhenItTakesThemBack) {
+  PresetEasierFirstLevel();
+  StartAndSync();
+  WinFirstLevel();
+  ASSERT_EQ(profile().GetLevelStars(1), 3);
+  ASSERT_EQ(ProfileAssistant::GetStarsCountForLevel(1, profile().GetLevelScore(1)), 3);
+
+  // Newer data that changes another level only: level 1 is its own design again.
+  EventsMngr::SendOnNewLevelsDataAvailable(
+      R"({"LevelsVersion": 900002, "LevelsData": [{"levelUID": "meadow-daisy", "FirstStar": 9}]})");
+  Restart();
+  ASSERT_EQ(ProfileAssistant::GetStarsCountForLevel(1, profile().GetLevelScore(1)), 2);
+  EXPECT_EQ(ScoreStarFromMemory::HowManyStars(1), 3);
+  EXPECT_EQ(ProfileAssistant::main->PlayerStars(), 3);
+  Do("level 1");
+  Wait(1);
+  EXPECT_EQ(FilledStars(), 3) << "in the level's popup";
+  Tap("Close");
+
+  Do("give live 5");
+  requests.clear();
+  WinFirstLevel();
+  Wait(2);
+  ASSERT_THAT(SentTo("PlayersStat.php"), SizeIs(1));
+  EXPECT_EQ(SentTo("PlayersStat.php")[0]["GameStars"], "3");
+  EXPECT_EQ(profile().GetLevelStars(1), 3);
+}
+
+TEST_F(Client, TheMapCountsTheServersStarScoresBeforeTheLevelIsOpened) {
+  // A best score that the server's star scores reward better than the design's.
+  PresetEasierFirstLevel();
+  Preset("Profile_current_level", 2);
+  Preset("Profile_score", "1:4");
+  StartAndSync();
+  EXPECT_EQ(ScoreStarFromMemory::HowManyStars(1), 3);
+  EXPECT_EQ(ProfileAssistant::main->PlayerStars(), 3);
+
+  Do("level 1");
+  Settle();
+  Tap("Close");
+  EXPECT_EQ(ScoreStarFromMemory::HowManyStars(1), 3);
 }
 
 TEST_F(Client, OnlyAdUnitListsThatHoldSomethingAreHandedOn) {

@@ -18,6 +18,11 @@ int BestScore(int level) {
   return profile != nullptr ? profile->GetLevelScore(level) : 0;
 }
 
+int SavedStars(int level) {
+  const UserProfile* profile = ProfileAssistant::LoadedProfile();
+  return profile != nullptr ? profile->GetLevelStars(level) : 0;
+}
+
 }  // namespace
 
 void ScoreStar::OnCreate() {
@@ -40,9 +45,13 @@ void ScoreStar::OnUpdate() {
   if (filled || lastUpdate + kSampleSeconds > Time::Unscaled() || !LevelProfile::main) return;
   lastUpdate = Time::Unscaled();
 
-  const int score = fromCurrentScore ? SessionAssistant::main->_currentScore
-                                     : BestScore(LevelProfile::main->level);
-  filled = StarScore(starType) <= score;
+  if (fromCurrentScore) {
+    filled = StarScore(starType) <= SessionAssistant::main->_currentScore;
+  } else {
+    const int level = LevelProfile::main->level;
+    filled =
+        StarScore(starType) <= BestScore(level) || static_cast<int>(starType) < SavedStars(level);
+  }
   if (!filled) return;
   if (anim) anim->SetEnabled(true);
   image->SetEnabled(true);
@@ -50,7 +59,7 @@ void ScoreStar::OnUpdate() {
 }
 
 int ScoreStarFromMemory::HowManyStars(int level) {
-  return ProfileAssistant::GetStarsCountForLevel(level, BestScore(level));
+  return ProfileAssistant::StarsOfLevel(level, BestScore(level));
 }
 
 void ScoreStarFromMemory::OnCreate() {

@@ -11,8 +11,8 @@ class Animator;
 class Image;
 class SpriteRenderer;
 
-// An Image that fills once a score has reached its star. An Animator beside it is switched on at
-// that moment.
+// An Image that fills once a score has reached its star, or, for the saved best, once a win has
+// earned it. An Animator beside it is switched on at that moment.
 class ScoreStar : public Component {
  public:
   Sprite fullStar;
@@ -39,7 +39,8 @@ class ScoreStarFromMemory : public Component {
   Sprite threeStar;
   int level = 0;
 
-  // 0 to 3: the star scores that the saved best score is strictly above.
+  // 0 to 3: the star scores that the saved best score is strictly above, or the stars that a win
+  // there earned, if more.
   static int HowManyStars(int level);
   int HowManyStars() const { return HowManyStars(level); }
   void Resresh();
