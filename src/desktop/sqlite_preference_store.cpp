@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -64,6 +66,10 @@ class Statement {
     Check(database_, result);
     return result == SQLITE_ROW;
   }
+  bool IsText(int column) const {
+    const int kind = sqlite3_column_type(statement_, column);
+    return kind == SQLITE_TEXT || kind == SQLITE_BLOB;
+  }
   int Int(int column) const { return sqlite3_column_int(statement_, column); }
   double Double(int column) const { return sqlite3_column_double(statement_, column); }
   std::string Text(int column) const {
@@ -84,12 +90,29 @@ class Statement {
   sqlite3_stmt* statement_ = nullptr;
 };
 
+// One value is lost, and the rest of the file is still good.
+struct Unreadable : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+bool IsNumber(std::string_view text) {
+  double number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() && std::isfinite(number);
+}
+
 PreferenceValue ReadValue(const Statement& row, const std::string& type, int column) {
+  if (type == "string") return row.Text(column);
+  if (type != "int" && type != "float" && type != "bool") {
+    throw Unreadable(fmt::format("its type \"{}\" is none known", type));
+  }
+  // Numbers are stored as numbers, but one written out in full as text still reads.
+  if (row.IsText(column) && !IsNumber(row.Text(column))) {
+    throw Unreadable("its value is no number");
+  }
   if (type == "int") return row.Int(column);
   if (type == "float") return static_cast<float>(row.Double(column));
-  if (type == "bool") return row.Int(column) != 0;
-  if (type == "string") return row.Text(column);
-  throw Damaged("a value is of no known type");
+  return row.Int(column) != 0;
 }
 
 // Moves the file, and its log if it has one, to a name that is not taken.
@@ -140,14 +163,24 @@ void SqlitePreferenceStore::Open(const fs::path& file) {
   if (!check.NextRow() || check.Text(0) != "ok") throw Damaged("it fails its integrity check");
   // Asked again now that the header has been read, since that too can forbid writing.
   if (sqlite3_db_readonly(database, "main") == 1) throw Damaged("its header forbids writing");
-  SqlitePreferenceStore::Load();
+  Read(true);
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
-platform::PreferenceValues SqlitePreferenceStore::Load() {
+platform::PreferenceValues SqlitePreferenceStore::Load() { return Read(false); }
+
+platform::PreferenceValues SqlitePreferenceStore::Read(bool reportUnreadable) {
   platform::PreferenceValues values;
   Statement rows(database_.get(), "SELECT key, type, value FROM preferences");
-  while (rows.NextRow()) values.emplace(rows.Text(0), ReadValue(rows, rows.Text(1), 2));
+  while (rows.NextRow()) {
+    try {
+      values.emplace(rows.Text(0), ReadValue(rows, rows.Text(1), 2));
+    } catch (const Unreadable& why) {
+      if (reportUnreadable) {
+        Log::Warning("Skipped the preference \"{}\": {}", rows.Text(0), why.what());
+      }
+    }
+  }
   return values;
 }
 

@@ -12,8 +12,8 @@ namespace lollimar::desktop {
 
 class SqlitePreferenceStore : public platform::PreferenceStore {
  public:
-  // A damaged file is set aside as "<name>.damaged-N" and an empty one begun. Throws when the file
-  // cannot be opened at all.
+  // A damaged file is set aside as "<name>.damaged-N" and an empty one begun; a value that cannot
+  // be read is logged and skipped, and the rest kept. Throws when the file cannot be opened at all.
   explicit SqlitePreferenceStore(const std::filesystem::path& file);
 
   platform::PreferenceValues Load() override;
@@ -21,6 +21,8 @@ class SqlitePreferenceStore : public platform::PreferenceStore {
 
  private:
   void Open(const std::filesystem::path& file);
+  // A value that cannot be read is left out, and logged with its key if asked.
+  platform::PreferenceValues Read(bool reportUnreadable);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };

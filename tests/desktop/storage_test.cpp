@@ -37,6 +37,15 @@ class FullDisk {
 class DiskStorage : public testing::Test {
  protected:
   PreferenceValues OnDisk() const { return SqlitePreferenceStore(file).Load(); }
+  // As a stray write might leave the file: bytes that stand once in it become others as long.
+  void Change(const std::string& from, const std::string& to) const {
+    std::string bytes = ReadFile(file);
+    const std::size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    ASSERT_EQ(bytes.find(from, at + 1), std::string::npos) << from;
+    ASSERT_EQ(from.size(), to.size());
+    std::ofstream(file, std::ios::binary) << bytes.replace(at, from.size(), to);
+  }
 
   LogCheck log;
   playtest::TemporaryFolder folder;
@@ -75,6 +84,42 @@ TEST_F(DiskStorage, DamagedPreferencesAreSetAsideAndNeverOverwritten) {
     EXPECT_TRUE(ReadFile(aside) == damaged[i]) << aside;
     EXPECT_TRUE(Logged(aside));
   }
+}
+
+TEST_F(DiskStorage, AnUnreadableValueCostsThatValueAlone) {
+  const PreferenceValues saved{{"coin", 500}, {"spoon", 7},   {"country", "GB"s},
+                               {"level", 4},  {"rate", 0.5F}, {"sound", true}};
+  // Each row's bytes are the end of a row's header, which gives the kinds and lengths of its key,
+  // type and value, followed by the key and the type themselves.
+  const struct {
+    std::string from, to;
+    std::string key;
+    std::optional<platform::PreferenceValue> reads;
+  } cases[] = {
+      {"countrystringGB", "countrystrinGGB", "country", std::nullopt},
+      // The level 4, a one-byte number, becomes one byte of text, the control character 4.
+      {"\x17\x13\x01levelint\x04", "\x17\x13\x0Flevelint\x04", "level", std::nullopt},
+      // The rate, an eight-byte number, becomes eight bytes of text that read as a number.
+      {"\x07rate"
+       "float\x3F\xE0"s +
+           std::string(6, '\0'),
+       "\x1Drate"
+       "float0.250000",
+       "rate", 0.25F},
+  };
+
+  for (const auto& damage : cases) {
+    std::filesystem::remove(file);
+    SqlitePreferenceStore(file).Commit({saved.begin(), saved.end()});
+    Change(damage.from, damage.to);
+
+    PreferenceValues expected = saved;
+    expected.erase(damage.key);
+    if (damage.reads) expected.emplace(damage.key, *damage.reads);
+    EXPECT_EQ(OnDisk(), expected) << damage.key;
+    EXPECT_EQ(Logged("\"" + damage.key + "\""), !damage.reads) << damage.key;
+  }
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
 }
 
 TEST_F(DiskStorage, AFullDiskLeavesTheLastGoodSaveAndTheNextOneWorks) {
