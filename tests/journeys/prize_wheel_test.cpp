@@ -1,5 +1,6 @@
 #include "profile/wheel/prize_wheel.h"
 
+#include "engine/data/date_time.h"
 #include "engine/services/preferences.h"
 #include "events/events_mngr.h"
 #include "profile/profile_assistant.h"
@@ -87,6 +88,80 @@ TEST_P(WheelInZones, TheStreakGrowsDayByDayAndEndsWithAMissedOne) {
     OpenTheWheel();
     EXPECT_TRUE(Shows("Day " + std::to_string(multiplier)));
     EXPECT_EQ(Spin(), multiplier) << "after " << hours << " hours";
+  }
+}
+
+// The streak's day counts real time, whatever zone the device was in at each start.
+TEST_F(WheelJourney, TheStreakCountsRealTimeAcrossZonesAndClockChanges) {
+  constexpr const char* kWestmost = "<-12>12";
+  constexpr const char* kEastmost = "<+14>-14";
+  constexpr const char* kBerlin = "CET-1CEST,M3.5.0,M10.5.0/3";
+  // 02:31 summer time of the night the clocks go back from 03:00 to 02:00, and a day earlier.
+  constexpr auto kFoldNight =
+      std::chrono::sys_days(std::chrono::year(2025) / 10 / 26) + std::chrono::minutes(31);
+  constexpr auto kNightBefore = kFoldNight - std::chrono::days(1);
+  constexpr auto kMarch = VirtualClock::kDefaultStart;
+
+  struct Row {
+    const char* spunIn;
+    const char* openedIn;
+    VirtualClock::TimePoint start;
+    int multiplierSpun;
+    double minutesAway;
+    int multiplierOpened;
+    bool onTheDevicesClock = false;  // as an older version kept the day
+  };
+  const Row kRows[] = {
+      // The widest change of zone, either way.
+      {kWestmost, kEastmost, kMarch, 1, 10, 1},
+      {kWestmost, kEastmost, kMarch, 2, 23 * kHour, 2},
+      {kEastmost, kWestmost, kMarch, 1, 24 * kHour + 5, 2},
+      // 02:31 comes twice that night; the spin is at the first.
+      {kBerlin, kBerlin, kFoldNight, 1, 24 * kHour + 3, 2},
+      // One zone all along.
+      {kBerlin, kBerlin, kNightBefore, 1, 24 * kHour + 3, 2},
+      {"JST-9", "JST-9", kMarch, 1, 25 * kHour, 2},
+      {"PST8", "PST8", kMarch, 2, 23 * kHour, 2},
+      {"PST8", "PST8", kMarch, 2, 49 * kHour, 1},
+      // A day kept by an older version counts as it did then.
+      {"JST-9", "JST-9", kMarch, 1, 25 * kHour, 2, true},
+      {"PST8", "PST8", kMarch, 1, 23 * kHour, 1, true},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(testing::Message()
+                 << "spun in " << row.spunIn << " at " << row.multiplierSpun << ", opened in "
+                 << row.openedIn << " " << row.minutesAway << " minutes later");
+    setup.storage = Storage::InMemory();
+    setup.clock = std::make_shared<VirtualClock>(row.start);
+    Preset("InviteFirstFriend", true);
+    {
+      const InZone zone(row.spunIn);
+      StartAndSync();
+      Tap("Login");
+      Tap("Accept");
+      OpenTheWheel();
+      if (row.multiplierSpun > 1) {
+        Spin();
+        Restart(25 * kHour);
+        OpenTheWheel();
+      }
+      if (row.start != kMarch) {
+        const CivilTime spunAt = InLocalZone(UtcNow());
+        EXPECT_EQ(spunAt.hour * 60 + spunAt.minute, 2 * 60 + 31);
+      }
+      EXPECT_EQ(Spin(), row.multiplierSpun);
+      if (row.onTheDevicesClock) {
+        const std::optional<CivilTime> day = ParseGeneral(Prefs().GetString("LSpnReDT"));
+        ASSERT_TRUE(day);
+        Prefs().SetString("LSpnReDT", FormatGeneral(InLocalZone(FromUtc(*day))));
+        Prefs().DeleteKey("LSpnReDTUtc");
+        Prefs().Save();
+      }
+    }
+    const InZone zone(row.openedIn);
+    Restart(row.minutesAway);
+    Wait(2);
+    EXPECT_EQ(Wheel::RewardMultiplicator(), row.multiplierOpened);
   }
 }
 

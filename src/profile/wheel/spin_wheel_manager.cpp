@@ -18,6 +18,7 @@ constexpr const char* kMultiplierKey = "SpnMtpl";
 constexpr const char* kCeilingKey = "SpnMaxMtpl";
 constexpr const char* kNextSpinKey = "NSpnReDT";
 constexpr const char* kStreakDayKey = "LSpnReDT";
+constexpr const char* kStreakDayInUtcKey = "LSpnReDTUtc";
 constexpr const char* kEverWaitedKey = "SSPn_RWDOK";
 constexpr const char* kLastPressKey = "BonusWheelDate";  // prefixed
 
@@ -28,8 +29,14 @@ constexpr std::chrono::days kDay{1};
 constexpr int kLongestStreakDays = 3;
 
 void StoreNextSpin(Instant time) { Prefs().SetString(kNextSpinKey, FormatRfc1123(InUtc(time))); }
+// In UTC, so that the streak's age is the real time since, in any zone and across a change of the
+// clocks. A day stored without the mark was written on the device's clock, and is read so.
 void StoreStreakDay(Instant time) {
-  Prefs().SetString(kStreakDayKey, FormatGeneral(InLocalZone(time)));
+  Prefs().SetString(kStreakDayKey, FormatGeneral(InUtc(time)));
+  Prefs().SetBool(kStreakDayInUtcKey, true);
+}
+Instant StreakDayInstant(const CivilTime& day) {
+  return Prefs().GetBool(kStreakDayInUtcKey) ? FromUtc(day) : FromLocalZone(day);
 }
 
 // Whole days are not shown.
@@ -119,7 +126,7 @@ Routine SpinWheelManager::updateRemainingTime() {
 void SpinWheelManager::incrementMultiplicator(Instant now) {
   const std::optional<CivilTime> streakDay = ParseGeneral(Prefs().GetString(kStreakDayKey));
   if (!streakDay) return;
-  const Ticks age = now - FromLocalZone(*streakDay);
+  const Ticks age = now - StreakDayInstant(*streakDay);
   if (age >= 2 * kDay) {
     SetRewardMultiplicator(1);
   } else if (age >= kDay) {
