@@ -86,13 +86,16 @@ std::string ReadAccessKey() {
 
 }  // namespace
 
-int RunProgram(const char* name, const std::function<int()>& body) {
+int RunProgram(const char* name, const std::function<int()>& body,
+               const std::function<void(const std::string&)>& alsoShow) {
   // A write beyond the user's file size limit then fails as one to a full disk does.
   std::signal(SIGXFSZ, SIG_IGN);
   try {
     return body();
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", name, ReplaceAll(error.what(), "\n", " "));
+    const std::string line = fmt::format("{}: {}", name, ReplaceAll(error.what(), "\n", " "));
+    fmt::print(stderr, "{}\n", line);
+    if (alsoShow) alsoShow(line);
     return EXIT_FAILURE;
   }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "app/options.h"
 
@@ -12,8 +13,9 @@ class App;
 namespace lollimar {
 
 // Runs `body` as a program's main function. An exception that leaves it becomes one line on
-// standard error and a non-zero exit code.
-int RunProgram(const char* name, const std::function<int()>& body);
+// standard error, which `alsoShow` is then given, and a non-zero exit code.
+int RunProgram(const char* name, const std::function<int()>& body,
+               const std::function<void(const std::string&)>& alsoShow = {});
 
 // Reads the shared options, and any others that `addOptions` declares. Empty when --help or
 // --version has been answered; throws for anything wrong.

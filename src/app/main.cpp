@@ -7,8 +7,10 @@
 #include "app/frame_loop.h"
 #include "app/installation.h"
 #include "desktop/data_folder.h"
+#include "desktop/sdl/sdl_backends.h"
 #include "engine/core/scene.h"
 #include "engine/core/services.h"
+#include "platform/device.h"
 #include "scene/game_scene.h"
 
 namespace lollimar {
@@ -34,10 +36,18 @@ void Play(const Options& options) {
 
 int main(int argc, char** argv) {
   using namespace lollimar;
-  return RunProgram(kProgramName, [&] {
+  // A wrong option is answered on the terminal that gave it; what goes wrong after that may happen
+  // to a player who started the game from a desktop menu, and sees no terminal.
+  bool optionsRead = false;
+  const auto body = [&] {
     const auto options =
         ReadCommandLine(argc, argv, kProgramName, "Lollimar Story, a match-three puzzle game");
+    optionsRead = true;
     if (options) Play(*options);
     return EXIT_SUCCESS;
-  });
+  };
+  const auto showPlayer = [&](const std::string& line) {
+    if (optionsRead) desktop::ShowErrorBox(platform::DeviceFacts().productName, line);
+  };
+  return RunProgram(kProgramName, body, showPlayer);
 }

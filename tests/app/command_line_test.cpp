@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "app/command_line.h"
 #include "app/installation.h"
 #include "desktop/data_folder.h"
 #include "engine/data/strings.h"
@@ -78,6 +79,24 @@ TEST_F(CommandLine, AFaultyDataFileIsNamed) {
                         std::filesystem::copy_options::recursive);
   std::ofstream(folder.path() / "data/locale/en/extra.json") << R"({"Greeting": 5})";
   ExpectRefusal(copy, {"script"}, "extra.json: Greeting: expected");
+}
+
+// A player who started the game from a desktop menu is shown what the terminal was told, and only
+// when the program has failed.
+TEST(Program, WhatEndsItIsShownAsTheTerminalsLine) {
+  std::vector<std::string> shown;
+  const auto show = [&shown](const std::string& line) { shown.push_back(line); };
+  const auto fail = []() -> int { throw std::runtime_error("no room left\non the disk"); };
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunProgram("game", fail, show), EXIT_FAILURE);
+  const std::string printed = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(shown, testing::ElementsAre("game: no room left on the disk"));
+  EXPECT_EQ(printed, "game: no room left on the disk\n");
+
+  const auto succeed = [] { return 3; };
+  EXPECT_EQ(RunProgram("game", succeed, show), 3);
+  EXPECT_EQ(shown.size(), 1);
 }
 
 }  // namespace

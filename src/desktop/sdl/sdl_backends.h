@@ -39,6 +39,10 @@ struct WindowOptions {
 std::unique_ptr<Window> OpenWindow(const WindowOptions& options,
                                    const AssetFolders& assets = BuiltAssets());
 
+// Shows `line` in an error box and returns once the player has closed it. Where no display can be
+// opened it returns at once, having said nothing: the caller has told the terminal already.
+void ShowErrorBox(const std::string& title, const std::string& line);
+
 // A display that nobody sees. It needs no video driver, and paints only for Capture.
 class OffscreenDisplay : public platform::Display {
  public:

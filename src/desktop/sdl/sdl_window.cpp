@@ -163,4 +163,18 @@ std::unique_ptr<Window> OpenWindow(const WindowOptions& options, const AssetFold
   return std::make_unique<SdlWindow>(options, assets);
 }
 
+void ShowErrorBox(const std::string& title, const std::string& line) {
+  // Without either, SDL could still start a driver that the environment names, or try one that
+  // complains on the terminal.
+  if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) return;
+  // Ctrl+C at the terminal goes on ending the game while the box waits.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  try {
+    const VideoSystem video;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr);
+  } catch (const std::runtime_error&) {
+    return;  // the display named is not there
+  }
+}
+
 }  // namespace lollimar::desktop
