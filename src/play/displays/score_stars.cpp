@@ -18,11 +18,6 @@ int BestScore(int level) {
   return profile != nullptr ? profile->GetLevelScore(level) : 0;
 }
 
-int SavedStars(int level) {
-  const UserProfile* profile = ProfileAssistant::LoadedProfile();
-  return profile != nullptr ? profile->GetLevelStars(level) : 0;
-}
-
 }  // namespace
 
 void ScoreStar::OnCreate() {
@@ -49,8 +44,9 @@ void ScoreStar::OnUpdate() {
     filled = StarScore(starType) <= SessionAssistant::main->_currentScore;
   } else {
     const int level = LevelProfile::main->level;
-    filled =
-        StarScore(starType) <= BestScore(level) || static_cast<int>(starType) < SavedStars(level);
+    // Reaching the score is enough here, but the badge's stars, won under other star scores, count.
+    filled = StarScore(starType) <= BestScore(level) ||
+             static_cast<int>(starType) < ScoreStarFromMemory::HowManyStars(level);
   }
   if (!filled) return;
   if (anim) anim->SetEnabled(true);
