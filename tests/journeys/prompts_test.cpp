@@ -248,5 +248,40 @@ TEST_F(Prompts, TheFeedbackMailGoesOnlyToAPlainAddress) {
   EXPECT_THAT(Opened().back(), HasSubstr(UrlEncode("\nDevice Langtuage: GE\n")));
 }
 
+TEST_F(Prompts, TheQuitQuestionSaysWhenTheProgressCouldNotBeSaved) {
+  // A disk that fills up while the game runs, and is given room again.
+  struct FillingDisk : MemoryPreferenceStore {
+    bool full = false;
+    void Commit(const platform::PreferenceChanges& changes) override {
+      if (full) throw std::runtime_error("database or disk is full");
+      MemoryPreferenceStore::Commit(changes);
+    }
+  };
+  const auto disk = std::make_shared<FillingDisk>();
+  setup.storage.preferences = disk;
+  log.ExpectError("The preferences could not be saved: database or disk is full");
+  StartAndSync();
+  const auto ask = [this] {
+    Do("key Escape");
+    Settle();
+    EXPECT_EQ(Page(), "Quit");
+  };
+
+  disk->full = true;
+  ask();
+  EXPECT_TRUE(Shows("Do you want to quit the game? Your progress could not be saved."));
+  EXPECT_FALSE(Shows("Your progress is saved."));
+  Tap("Stay");
+  Settle();
+  ask();
+  EXPECT_TRUE(Shows("could not be saved")) << "while the disk is still full";
+  Tap("Stay");
+
+  disk->full = false;
+  Settle();
+  ask();
+  EXPECT_TRUE(Shows("Do you want to quit the game? Your progress is saved."));
+}
+
 }  // namespace
 }  // namespace lollimar

@@ -55,7 +55,9 @@ void Preferences::Flush() {
   try {
     store_.Commit(changes_);
     changes_.clear();
+    lastSaveFailed_ = false;
   } catch (const std::exception& error) {
+    lastSaveFailed_ = true;
     Log::Error("The preferences could not be saved: {}", error.what());
   }
 }

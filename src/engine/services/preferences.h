@@ -34,6 +34,8 @@ class Preferences : public platform::Service {
   void Save() { saveWanted_ = true; }
   // Carries out a Save. A failure is logged and the changes are kept for the next one.
   void Flush();
+  // Whether the last write to the disk failed, so that what was saved since may be lost.
+  bool LastSaveFailed() const { return lastSaveFailed_; }
 
   const platform::PreferenceValues& values() const { return values_; }
 
@@ -46,6 +48,7 @@ class Preferences : public platform::Service {
   platform::PreferenceValues values_;
   platform::PreferenceChanges changes_;
   bool saveWanted_ = false;
+  bool lastSaveFailed_ = false;
 };
 
 Preferences& Prefs();

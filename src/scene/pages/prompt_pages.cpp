@@ -1,5 +1,9 @@
 // The pages that ask the player something: to rate, to write to us, to update, whether to quit.
+#include <optional>
+
 #include "engine/services/localization.h"
+#include "engine/services/preferences.h"
+#include "engine/ui/graphics.h"
 #include "scene/builders.h"
 #include "scene/kit.h"
 #include "scene/stage.h"
@@ -65,8 +69,23 @@ void AddFeedbackPage(Stage& stage) {
   kit::OnClick(kit::CloseButton(card), [] { App().Later(Pages::kFeedback); });
 }
 
+// The quit question promises that the progress is saved only while the disk takes the saves.
+class QuitQuestion : public Component {
+ private:
+  void OnEnable() override { OnUpdate(); }
+  void OnUpdate() override {
+    const bool failed = Prefs().LastSaveFailed();
+    if (shown_ && *shown_ == failed) return;
+    shown_ = failed;
+    object().Require<Text>().text = Translate(failed ? "Quit/QuestionUnsaved" : "Quit/Question");
+  }
+
+  std::optional<bool> shown_;
+};
+
 void AddQuitPage(Stage& stage) {
   Object& card = AddQuestion(stage, Pages::kQuit, "ui/mascot_sad");
+  card.Find("Question")->Add<QuitQuestion>();
   kit::OnClick(AddAnswer(card, -1, "Quit", "Quit/Quit", kit::Tone::Pink), [] { App().QuitGame(); });
   kit::GoesBack(AddAnswer(card, 1, "Stay", "Quit/Stay", kit::Tone::Green));
   kit::GoesBack(kit::CloseButton(card));
