@@ -98,11 +98,11 @@ int ProfileAssistant::GetStarsCountForLevel(int level, int score) {
   return score > stars.first ? 1 : 0;
 }
 
-int ProfileAssistant::StarsOfLevel(int level, int score) {
-  const int earned = GetStarsCountForLevel(level, score);
+int ProfileAssistant::StarsOfLevel(int level) {
   const UserProfile* profile = LoadedProfile();
-  if (profile == nullptr || Level::Find(level) == nullptr) return earned;
-  return std::max(earned, profile->GetLevelStars(level));
+  if (profile == nullptr || Level::Find(level) == nullptr) return 0;
+  return std::max(GetStarsCountForLevel(level, profile->GetLevelScore(level)),
+                  profile->GetLevelStars(level));
 }
 
 void ProfileAssistant::RebuildStars() {

@@ -55,9 +55,10 @@ class ProfileAssistant : public Component, public IPlayerData {
 
   // A score must be above a threshold to earn its star.
   static int GetStarsCountForLevel(int level, int score);
-  // The stars a level counts: those its score earns, and never fewer than a win there has earned,
-  // whatever the server has since done to its star scores.
-  static int StarsOfLevel(int level, int score);
+  // The stars a level counts, as its badge on the map shows them: those its best score earns, and
+  // never fewer than a win there has earned, whatever the server has since done to its star scores.
+  // A level that was never won counts none.
+  static int StarsOfLevel(int level);
   const std::vector<UserLevel>& UserPlayedLevels() const { return _userPlayedLevels; }
   void UpdateUserPlayedLevels(const UserLevel& result);
   // Adds a win of which only the score is known.

@@ -1,6 +1,7 @@
 #include "profile/stored_forms.h"
 
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/data/strings.h"
@@ -25,14 +26,14 @@ std::string JoinPairs(const Map& map) {
 }
 
 template <class Map, class ReadKey>
-Map SplitPairs(std::string_view text, ReadKey readKey) {
+Map SplitPairs(std::string_view text, ReadKey readKey, int most = std::numeric_limits<int>::max()) {
   Map map;
   if (text.empty()) return map;
   for (const std::string& pair : Split(text, ';')) {
     const std::vector<std::string> halves = Split(pair, ':');
     const auto key = readKey(halves.front());
     const std::optional<int> count = halves.size() == 2 ? ParseInt(halves[1]) : std::nullopt;
-    if (!key || !count || *count < 0 || !map.emplace(*key, *count).second) {
+    if (!key || !count || *count < 0 || *count > most || !map.emplace(*key, *count).second) {
       Log::Warning("Skipped the malformed profile entry \"{}\"", pair);
     }
   }
@@ -75,6 +76,11 @@ UserProfile::Goods ReadGoods(std::string_view text) {
 
 UserProfile::PerLevel ReadPerLevel(std::string_view text) {
   return SplitPairs<UserProfile::PerLevel>(text, ParseInt);
+}
+
+UserProfile::PerLevel ReadStars(std::string_view text) {
+  constexpr int kMostStars = 3;
+  return SplitPairs<UserProfile::PerLevel>(text, ParseInt, kMostStars);
 }
 
 }  // namespace lollimar::stored

@@ -22,5 +22,7 @@ std::string WritePairs(const UserProfile::Goods& goods);
 std::string WritePairs(const UserProfile::PerLevel& results);
 UserProfile::Goods ReadGoods(std::string_view text);
 UserProfile::PerLevel ReadPerLevel(std::string_view text);
+// A level's stars are 0 to 3; a pair of more is skipped too.
+UserProfile::PerLevel ReadStars(std::string_view text);
 
 }  // namespace lollimar::stored

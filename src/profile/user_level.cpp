@@ -27,7 +27,7 @@ UsedBoosters UsedBoosters::FromJson(const Json& json) {
 
 UserLevel::UserLevel() : Limitation(lollimar::Limitation::Undefined) {}
 
-int UserLevel::Stars() const { return ProfileAssistant::StarsOfLevel(Level, Score); }
+int UserLevel::Stars() const { return ProfileAssistant::StarsOfLevel(Level); }
 
 void UserLevel::Merge(const UserLevel& attempt) {
   Played = SaturatingAdd(Played, 1);

@@ -36,7 +36,8 @@ struct UserLevel {
   int AutoDestructionTime = kNotMeasured;   // the length of the bonus phase
   std::vector<lollimar::UsedBoosters> UsedBoosters;
 
-  // What Score earns on this level, or what a win there earned, if more.
+  // The level's stars as its badge on the map shows them, whatever this record's Score: a loss
+  // earns none, however high it scored.
   int Stars() const;
   // Counts a further attempt and keeps the better result. A loss never replaces a win.
   void Merge(const UserLevel& attempt);

@@ -54,7 +54,7 @@ UserProfile ReadProfileFromDevice() {
   profile.facebookID = prefs.GetString(ProfileKey::kFacebookId);
   profile.inventory = stored::ReadGoods(prefs.GetString(ProfileKey::kInventory));
   profile.score = stored::ReadPerLevel(prefs.GetString(ProfileKey::kScore));
-  profile.stars = stored::ReadPerLevel(prefs.GetString(ProfileKey::kStars));
+  profile.stars = stored::ReadStars(prefs.GetString(ProfileKey::kStars));
   return profile;
 }
 

@@ -82,7 +82,7 @@ TEST_F(Profile, EveryChangeIsOnTheDiskAtTheEndOfItsStep) {
       [] { manager().UpdateUserPlayedLevels(Result(1, 250, true)); },
   };
   const auto state = [] {
-    return Goods() + profile().facebookID + std::to_string(manager().PlayerStars());
+    return Goods() + profile().facebookID + std::to_string(manager().UserPlayedLevels().size());
   };
   Launch();
   for (const auto& change : changes) {
@@ -169,9 +169,40 @@ TEST_F(Profile, PlayedLevelsKeepTheirStoredForm) {
       R"("StepsCountToTarget":5,"PlayingTimeToTarget":6,"PlayingTimeTotal":7,)"
       R"("ScoreReachedToTarget":8,"AutoDestructionTime":9,)"
       R"("UsedBoosters":[{"boosterName":"spoon","value":2}],"Stars":2})";
-  LaunchWith({{"UserPlayedLevels", "[" + record + "]"}});
+  LaunchWith({{"UserPlayedLevels", "[" + record + "]"}, {"Profile_score", "2:250"}});
   manager().UpdateUserPlayedLevels(Result(1, 0, false));
   EXPECT_EQ(Json::Parse(Prefs().GetString("UserPlayedLevels")).Items().at(0).Dump(), record);
+}
+
+TEST_F(Profile, APlayedLevelCountsTheStarsOfItsWinsAndNoneOfItsLosses) {
+  struct Case {
+    std::vector<UserLevel> attempts;  // a win's best score and stars are saved as a level does it
+    int score, stars;
+  };
+  // The stars lie above 100, 200 and 300 points.
+  const Case cases[] = {
+      {{Result(1, 350, false)}, 350, 0},
+      {{Result(1, 350, false), Result(1, 150, true)}, 350, 1},
+      {{Result(1, 250, true), Result(1, 350, false)}, 250, 2},
+      {{Result(1, 350, true), Result(1, 150, true)}, 350, 3},
+  };
+  for (const Case& each : cases) {
+    Launch();
+    for (const UserLevel& attempt : each.attempts) {
+      if (attempt.Won) {
+        profile().SaveLevelScore(1, attempt.Score);
+        profile().SaveLevelStars(1, ProfileAssistant::GetStarsCountForLevel(1, attempt.Score));
+      }
+      manager().UpdateUserPlayedLevels(attempt);
+    }
+    const UserLevel& record = manager().UserPlayedLevels().at(0);
+    EXPECT_EQ(record.Score, each.score);
+    EXPECT_EQ(record.Stars(), each.stars) << each.attempts.size() << " attempts";
+    EXPECT_EQ(manager().PlayerStars(), each.stars);
+    const Json stored = Json::Parse(Prefs().GetString("UserPlayedLevels")).Items().at(0);
+    EXPECT_EQ(stored["Stars"].AsInt(), each.stars);
+    disk.values.clear();
+  }
 }
 
 TEST_F(Profile, FreeCoinsAreSpentFirstAndNeverOverdrawn) {

@@ -5,6 +5,7 @@
 #include "ads/units/ad_enums.h"
 #include "board/levels/level.h"
 #include "engine/core/scene.h"
+#include "engine/data/json.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/graphics.h"
 #include "events/events_mngr.h"
@@ -19,6 +20,7 @@
 #include "shell/device/device_enums.h"
 #include "shell/time/internet_time.h"
 #include "social/friends/players_manager.h"
+#include "standins/analytics.h"
 #include "standins/server/local_http.h"
 #include "support/server_fixture.h"
 
@@ -405,6 +407,11 @@ TEST_F(Client, StarsWonUnderTheServersStarScoresAreKeptWhenItTakesThemBack) {
   Wait(2);
   ASSERT_THAT(SentTo("PlayersStat.php"), SizeIs(1));
   EXPECT_EQ(SentTo("PlayersStat.php")[0]["GameStars"], "3");
+  // Every report of the win counts the level's stars, as the map does.
+  const Json progression = Json::Parse(SentTo("PlayersStat.php")[0]["Progression"]);
+  EXPECT_EQ(progression["PlayerProgression"].Items().back()["stars"].AsInt(), 3);
+  EXPECT_EQ(Use<LoggedAnalytics>().Named("Level Win").back()["numberOfStars"], "3");
+  EXPECT_EQ(Use<LoggedStandardAnalytics>().events.back()["numberOfStars"], "3");
   EXPECT_EQ(profile().GetLevelStars(1), 3);
 }
 

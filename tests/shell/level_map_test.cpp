@@ -180,6 +180,23 @@ TEST_F(MapJourney, ButtonsShowProgress) {
   EXPECT_TRUE(HasButton("Help"));
 }
 
+TEST_F(MapJourney, AStarCountNoWinCanMakeCostsThatCountAlone) {
+  Preset("Profile_current_level", 5);
+  Preset("Profile_score", "1:1;2:1;3:1;4:1");
+  Preset("Profile_stars", "1:3;2:2;3:4;4:1");
+  Preset("LevelsStars", R"({"1":3,"2":2,"3":4,"4":1})");
+  Start();
+  EXPECT_TRUE(Logged("\"3:4\""));
+  for (const auto& [level, badge] :
+       {std::pair(1, "ui/stars_3"), {2, "ui/stars_2"}, {3, ""}, {4, "ui/stars_1"}}) {
+    ASSERT_NE(Map().FindButton(level), nullptr) << level;
+    EXPECT_EQ(Map().FindButton(level)->stars->object().Require<SpriteRenderer>().sprite.name(),
+              badge);
+  }
+  ASSERT_NE(Map().FindButton(5), nullptr);
+  EXPECT_TRUE(Map().FindButton(5)->object().Require<Animator>().IsPlaying());
+}
+
 TEST_F(MapJourney, TheBackKeyClosesOnePageAtATime) {
   Start();
   game().TapAt(SpotOf(1));

@@ -1,5 +1,8 @@
 #include "play/displays/score_stars.h"
 
+#include <algorithm>
+#include <array>
+
 #include "board/levels/level_profile.h"
 #include "engine/animation/animator.h"
 #include "engine/core/object.h"
@@ -54,9 +57,7 @@ void ScoreStar::OnUpdate() {
   image->sprite = fullStar;
 }
 
-int ScoreStarFromMemory::HowManyStars(int level) {
-  return ProfileAssistant::StarsOfLevel(level, BestScore(level));
-}
+int ScoreStarFromMemory::HowManyStars(int level) { return ProfileAssistant::StarsOfLevel(level); }
 
 void ScoreStarFromMemory::OnCreate() {
   image = object().Get<Image>();
@@ -64,7 +65,10 @@ void ScoreStarFromMemory::OnCreate() {
 }
 
 void ScoreStarFromMemory::Resresh() {
-  const Sprite badge = std::array{Sprite(), oneStar, twoStar, threeStar}.at(HowManyStars());
+  const std::array badges{Sprite(), oneStar, twoStar, threeStar};
+  // Whatever a save says, no badge shows more stars than it has pictures for.
+  const int stars = std::clamp(HowManyStars(), 0, static_cast<int>(badges.size()) - 1);
+  const Sprite badge = badges.at(static_cast<std::size_t>(stars));
   if (image) {
     image->SetEnabled(static_cast<bool>(badge));
     image->sprite = badge;

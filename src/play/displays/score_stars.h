@@ -40,7 +40,7 @@ class ScoreStarFromMemory : public Component {
   int level = 0;
 
   // 0 to 3: the star scores that the saved best score is strictly above, or the stars that a win
-  // there earned, if more.
+  // there earned, if more (ProfileAssistant::StarsOfLevel).
   static int HowManyStars(int level);
   int HowManyStars() const { return HowManyStars(level); }
   void Resresh();

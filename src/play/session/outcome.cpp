@@ -51,13 +51,13 @@ void OpenNextLevel() {
   LevelReports::GameLevel();
 }
 
-// Returns the stars that the score earns.
+// Returns the level's stars with this result, as the map shows them: a win under star scores that
+// the server has since taken back still counts what it earned then.
 int SaveResult(int score) {
   const int level = LevelProfile::main->level;
-  const int stars = ProfileAssistant::GetStarsCountForLevel(level, score);
   Profile().SaveLevelScore(level, score);
-  Profile().SaveLevelStars(level, stars);
-  return stars;
+  Profile().SaveLevelStars(level, ProfileAssistant::GetStarsCountForLevel(level, score));
+  return ProfileAssistant::StarsOfLevel(level);
 }
 
 // A win that came easily and left the player well off: a good moment to ask for a rating.
@@ -87,11 +87,11 @@ Routine SessionAssistant::YouWin() {
   Profile().AddItem(ItemId::kLive, 1);
   OpenNextLevel();
   _bestScore = std::max(Profile().GetLevelScore(LevelProfile::main->level), _currentScore);
-  const int bestStars = SaveResult(_bestScore);
+  const int levelStars = SaveResult(_bestScore);
   RecordPlay(*this, true);
   StoreExperience(WasGoodExperience(*this));
   UserProfileUtils::WriteProfileOnDevice(Profile());
-  LevelReports::Won(*this, bestStars);
+  LevelReports::Won(*this, levelStars);
 
   co_await NextStep();
   co_await ShowPageWhenFree(Pages::kYouWin);
