@@ -2,10 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
+#include <variant>
 
 #include "engine/core/log.h"
 
@@ -66,11 +70,9 @@ class Statement {
     Check(database_, result);
     return result == SQLITE_ROW;
   }
-  bool IsText(int column) const {
-    const int kind = sqlite3_column_type(statement_, column);
-    return kind == SQLITE_TEXT || kind == SQLITE_BLOB;
-  }
-  int Int(int column) const { return sqlite3_column_int(statement_, column); }
+  // How SQLite holds the value; to be asked before any other reading, which may convert it.
+  int Kind(int column) const { return sqlite3_column_type(statement_, column); }
+  std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
   double Double(int column) const { return sqlite3_column_double(statement_, column); }
   std::string Text(int column) const {
     const auto* text = static_cast<const char*>(sqlite3_column_blob(statement_, column));
@@ -95,24 +97,84 @@ struct Unreadable : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-bool IsNumber(std::string_view text) {
-  double number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size() && std::isfinite(number);
+bool IsKnown(std::string_view type) {
+  return std::find(kTypeNames.begin(), kTypeNames.end(), type) != kTypeNames.end();
+}
+
+// A number as the row holds it: an integer, a real, or either written out in full as text.
+using Number = std::variant<std::int64_t, double>;
+
+Number ReadNumber(const Statement& row, int column) {
+  switch (row.Kind(column)) {
+    case SQLITE_INTEGER: return row.Integer(column);
+    case SQLITE_FLOAT: return row.Double(column);
+    case SQLITE_NULL: return std::int64_t{0};
+    default: {
+      const std::string text = row.Text(column);
+      double number = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+      if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) {
+        throw Unreadable("its value is no number");
+      }
+      return number;
+    }
+  }
+}
+
+template <class Value>
+[[noreturn]] void DoesNotFit(Value number, std::string_view type) {
+  throw Unreadable(fmt::format("its number {} is out of the {} range", number, type));
+}
+
+int ToInt(std::int64_t number) {
+  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+    DoesNotFit(number, "int");
+  }
+  return static_cast<int>(number);
+}
+
+// Toward zero, as SQLite itself turns a real into an integer.
+int ToInt(double number) {
+  if (!(number > std::numeric_limits<int>::min() - 1.0 &&
+        number < std::numeric_limits<int>::max() + 1.0)) {
+    DoesNotFit(number, "int");
+  }
+  return static_cast<int>(number);
+}
+
+float ToFloat(std::int64_t number) { return static_cast<float>(number); }
+
+float ToFloat(double number) {
+  if (!(std::abs(number) <= std::numeric_limits<float>::max())) DoesNotFit(number, "float");
+  return static_cast<float>(number);
+}
+
+bool ToBool(std::int64_t number) { return number != 0; }
+
+bool ToBool(double number) {
+  if (!std::isfinite(number)) DoesNotFit(number, "bool");
+  return number != 0;
 }
 
 PreferenceValue ReadValue(const Statement& row, const std::string& type, int column) {
   if (type == "string") return row.Text(column);
-  if (type != "int" && type != "float" && type != "bool") {
-    throw Unreadable(fmt::format("its type \"{}\" is none known", type));
+  if (!IsKnown(type)) {
+    // The type's name is damaged, but the value may not be: it reads as what SQLite holds.
+    switch (row.Kind(column)) {
+      case SQLITE_TEXT: return row.Text(column);
+      case SQLITE_INTEGER: return ToInt(row.Integer(column));
+      case SQLITE_FLOAT: return ToFloat(row.Double(column));
+      default: throw Unreadable(fmt::format("its type \"{}\" is none known", type));
+    }
   }
   // Numbers are stored as numbers, but one written out in full as text still reads.
-  if (row.IsText(column) && !IsNumber(row.Text(column))) {
-    throw Unreadable("its value is no number");
-  }
-  if (type == "int") return row.Int(column);
-  if (type == "float") return static_cast<float>(row.Double(column));
-  return row.Int(column) != 0;
+  return std::visit(
+      [&type](auto number) -> PreferenceValue {
+        if (type == "int") return ToInt(number);
+        if (type == "float") return ToFloat(number);
+        return ToBool(number);
+      },
+      ReadNumber(row, column));
 }
 
 // Moves the file, and its log if it has one, to a name that is not taken.
@@ -173,8 +235,14 @@ platform::PreferenceValues SqlitePreferenceStore::Read(bool reportUnreadable) {
   platform::PreferenceValues values;
   Statement rows(database_.get(), "SELECT key, type, value FROM preferences");
   while (rows.NextRow()) {
+    const std::string type = rows.Text(1);
     try {
-      values.emplace(rows.Text(0), ReadValue(rows, rows.Text(1), 2));
+      PreferenceValue value = ReadValue(rows, type, 2);
+      if (reportUnreadable && !IsKnown(type)) {
+        Log::Warning("Read the preference \"{}\" as {}: its type \"{}\" is none known",
+                     rows.Text(0), kTypeNames.at(value.index()), type);
+      }
+      values.emplace(rows.Text(0), std::move(value));
     } catch (const Unreadable& why) {
       if (reportUnreadable) {
         Log::Warning("Skipped the preference \"{}\": {}", rows.Text(0), why.what());

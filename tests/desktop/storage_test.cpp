@@ -3,8 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <bit>
+#include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 
 #include "desktop/data_folder.h"
 #include "desktop/sqlite_preference_store.h"
@@ -86,29 +90,80 @@ TEST_F(DiskStorage, DamagedPreferencesAreSetAsideAndNeverOverwritten) {
   }
 }
 
+// A value as a row's record holds it: its kind, which also gives its length, and its bytes.
+struct Stored {
+  int kind;
+  std::string bytes;
+};
+
+Stored AsText(const std::string& text) { return {static_cast<int>(13 + 2 * text.size()), text}; }
+Stored AsBlob(const std::string& bytes) { return {static_cast<int>(12 + 2 * bytes.size()), bytes}; }
+const Stored kNull{0, ""};
+
+// Big-endian in 1, 2, 3, 4, 6 or 8 bytes, which are the kinds 1 to 6.
+Stored AsInteger(std::int64_t number, int bytes = 8) {
+  std::string big(bytes, '\0');
+  for (int at = bytes - 1; at >= 0; --at, number >>= 8) big[at] = static_cast<char>(number & 0xFF);
+  return {bytes <= 4 ? bytes : bytes / 2 + 2, big};
+}
+
+Stored AsReal(double number) { return {7, AsInteger(std::bit_cast<std::int64_t>(number)).bytes}; }
+
+// The end of a row's header, which gives the kinds and lengths of its key, type and value, followed
+// by the key, the type and the value themselves.
+std::string Row(const std::string& key, const std::string& type, const Stored& value) {
+  return std::string{static_cast<char>(13 + 2 * key.size()),
+                     static_cast<char>(13 + 2 * type.size()), static_cast<char>(value.kind)} +
+         key + type + value.bytes;
+}
+
 TEST_F(DiskStorage, AnUnreadableValueCostsThatValueAlone) {
-  const PreferenceValues saved{{"coin", 500}, {"spoon", 7},   {"country", "GB"s},
-                               {"level", 4},  {"rate", 0.5F}, {"sound", true}};
-  // Each row's bytes are the end of a row's header, which gives the kinds and lengths of its key,
-  // type and value, followed by the key and the type themselves.
+  const std::string goods = "coin:120;live:3";
+  const PreferenceValues saved{{"coin", 500},       {"spoon", 7},     {"country", "GB"s},
+                               {"level", 4},        {"rate", 0.5F},   {"sound", true},
+                               {"prize", 100000},   {"goods", goods}, {"note", "12345"s},
+                               {"motto", "sweets"s}};
+  // As the game writes them. A row that becomes another keeps the length of its type and value.
+  const std::string spoon = Row("spoon", "int", AsInteger(7, 1));
+  const std::string country = Row("country", "string", AsText("GB"));
+  const std::string level = Row("level", "int", AsInteger(4, 1));
+  const std::string rate = Row("rate", "float", AsReal(0.5));
+  const std::string prize = Row("prize", "int", AsInteger(100000, 3));
+  const std::string note = Row("note", "string", AsText("12345"));
+  const std::string motto = Row("motto", "string", AsText("sweets"));
   const struct {
     std::string from, to;
     std::string key;
     std::optional<platform::PreferenceValue> reads;
+    bool logged;
   } cases[] = {
-      {"countrystringGB", "countrystrinGGB", "country", std::nullopt},
-      // The level 4, a one-byte number, becomes one byte of text, the control character 4.
-      {"\x17\x13\x01levelint\x04", "\x17\x13\x0Flevelint\x04", "level", std::nullopt},
-      // The rate, an eight-byte number, becomes eight bytes of text that read as a number.
-      {"\x07rate"
-       "float\x3F\xE0"s +
-           std::string(6, '\0'),
-       "\x1Drate"
-       "float0.250000",
-       "rate", 0.25F},
+      // A type that is none known reads by what the value is, with a warning.
+      {Row("goods", "string", AsText(goods)), Row("goods", "String", AsText(goods)), "goods", goods,
+       true},
+      {spoon, Row("spoon", "Int", AsInteger(7, 1)), "spoon", 7, true},
+      {rate, Row("rate", "flOat", AsReal(0.5)), "rate", 0.5F, true},
+      {note, Row("note", "Int", AsInteger(1LL << 31)), "note", std::nullopt, true},
+      {country, Row("country", "strinG", AsBlob("GB")), "country", std::nullopt, true},
+      {country, Row("country", "stringGB", kNull), "country", std::nullopt, true},
+      // A number written out as text reads as all of it says, if it is a number at all.
+      {level, Row("level", "int", AsText("\x04")), "level", std::nullopt, true},
+      {prize, Row("prize", "int", AsText("1e3")), "prize", 1000, false},
+      {note, Row("note", "int", AsText("2.5e+003")), "note", 2500, false},
+      {rate, Row("rate", "float", AsText("0.250000")), "rate", 0.25F, false},
+      // A real loses its fraction in an int, and one that does not fit its type is not wrapped.
+      {note, Row("note", "int", AsReal(-2.75)), "note", -2, false},
+      {note, Row("note", "int", AsReal(1e20)), "note", std::nullopt, true},
+      {note, Row("note", "int", AsInteger(1LL << 31)), "note", std::nullopt, true},
+      {note, Row("note", "int", AsInteger(4294967304)), "note", std::nullopt, true},
+      {note, Row("note", "int", AsInteger(std::numeric_limits<std::int64_t>::max())), "note",
+       std::nullopt, true},
+      {rate, Row("rate", "float", AsReal(1e39)), "rate", std::nullopt, true},
+      {motto, Row("motto", "bool", AsInteger(1LL << 32)), "motto", true, false},
+      {motto, Row("motto", "bool", AsReal(-HUGE_VAL)), "motto", std::nullopt, true},
   };
 
   for (const auto& damage : cases) {
+    const LogCheck caseLog;
     std::filesystem::remove(file);
     SqlitePreferenceStore(file).Commit({saved.begin(), saved.end()});
     Change(damage.from, damage.to);
@@ -116,8 +171,9 @@ TEST_F(DiskStorage, AnUnreadableValueCostsThatValueAlone) {
     PreferenceValues expected = saved;
     expected.erase(damage.key);
     if (damage.reads) expected.emplace(damage.key, *damage.reads);
-    EXPECT_EQ(OnDisk(), expected) << damage.key;
-    EXPECT_EQ(Logged("\"" + damage.key + "\""), !damage.reads) << damage.key;
+    const std::string row = testing::PrintToString(damage.to);
+    EXPECT_EQ(OnDisk(), expected) << row;
+    EXPECT_EQ(Logged("\"" + damage.key + "\""), damage.logged) << row;
   }
   EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
 }
