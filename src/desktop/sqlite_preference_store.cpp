@@ -151,9 +151,10 @@ float ToFloat(double number) {
 
 bool ToBool(std::int64_t number) { return number != 0; }
 
+// A real loses its fraction first, as it does in an int.
 bool ToBool(double number) {
   if (!std::isfinite(number)) DoesNotFit(number, "bool");
-  return number != 0;
+  return std::trunc(number) != 0;
 }
 
 PreferenceValue ReadValue(const Statement& row, const std::string& type, int column) {

@@ -159,6 +159,7 @@ TEST_F(DiskStorage, AnUnreadableValueCostsThatValueAlone) {
        std::nullopt, true},
       {rate, Row("rate", "float", AsReal(1e39)), "rate", std::nullopt, true},
       {motto, Row("motto", "bool", AsInteger(1LL << 32)), "motto", true, false},
+      {motto, Row("motto", "bool", AsReal(0.5)), "motto", false, false},
       {motto, Row("motto", "bool", AsReal(-HUGE_VAL)), "motto", std::nullopt, true},
   };
 

@@ -20,7 +20,7 @@ UserProfile SavedProfile(const platform::PreferenceValues& values) {
   profile.current_level = Value(values, ProfileKey::kCurrentLevel, 1);
   profile.inventory = stored::ReadGoods(Value<std::string>(values, ProfileKey::kInventory));
   profile.score = stored::ReadPerLevel(Value<std::string>(values, ProfileKey::kScore));
-  profile.stars = stored::ReadPerLevel(Value<std::string>(values, ProfileKey::kStars));
+  profile.stars = stored::ReadStars(Value<std::string>(values, ProfileKey::kStars));
   return profile;
 }
 
