@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/strings.h"
+#include "play/displays/star_type.h"
 
 namespace lollimar::stored {
 namespace {
@@ -79,8 +80,7 @@ UserProfile::PerLevel ReadPerLevel(std::string_view text) {
 }
 
 UserProfile::PerLevel ReadStars(std::string_view text) {
-  constexpr int kMostStars = 3;
-  return SplitPairs<UserProfile::PerLevel>(text, ParseInt, kMostStars);
+  return SplitPairs<UserProfile::PerLevel>(text, ParseInt, static_cast<int>(kStarTypes.size()));
 }
 
 }  // namespace lollimar::stored
