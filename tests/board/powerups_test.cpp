@@ -74,6 +74,20 @@ TEST_F(Blast, NoPowerupGoesOffInTheEventThatMadeItAndALineBlastLetsItGo) {
   }
 }
 
+TEST_F(Blast, ALineLetsGoOfWhatIsMovedOutOfItsPathAsItsBlastEnds) {
+  PlayStill({"g b y p o g", "r- y p o g b"});
+  session().EventCounter(false);
+  Piece(0, 0).DestroyChip();
+  Chip& held = Piece(5, 0);
+  ASSERT_TRUE(held.busy()) << "the far end waits for the blast";
+  // As a shuffle that starts on the same step as the blast would.
+  session().Swap(&held, &Piece(5, 1));
+  Rest();
+  EXPECT_EQ(Holes(), (Drawing{"??????", "______"}));
+  EXPECT_FALSE(Piece(5, 1).busy());
+  EXPECT_EQ(session().watchdogFirings, 0);
+}
+
 TEST_F(Blast, ABombOnJamSpreadsItOverItsBlast) {
   PlayStill({"g b y p", "r-A o g b"}, R"("target": "Jam")");
   Crush({0, 0});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "board/blockers/blockers.h"
 #include "board/blockers/coatings.h"
@@ -77,6 +78,7 @@ Routine CrossBomb::Destroying() {
   chip().ParentRemove();
   HitCell(center);
   co_await Sweeping(center, sides, kSecondsPerCell);
+  LetGo();
   co_await Seconds(kAfterBlastSeconds);
 
   chip().SetBusy(false);
@@ -97,6 +99,7 @@ Routine CrossBomb::CrossMixRoutine() {
   HitCell(coord());
   PickUpJam();
   co_await Sweeping(coord(), Utils::allSides, kMixSecondsPerCell);
+  LetGo();
 
   chip().ParentRemove();
   co_await Seconds(kAfterBlastSeconds);
@@ -116,7 +119,9 @@ Routine CrossBomb::CrossSimpleMixRoutine() {
 
   HitCell(center);
   for (int distance = 0; distance <= kLongestReachCells; ++distance) {
-    for (const Side side : sides) std::ranges::for_each(Band(center, side, distance), Freez);
+    for (const Side side : sides) {
+      for (const int2 cell : Band(center, side, distance)) Freez(cell);
+    }
   }
   for (const Side side : Utils::allSides) Crush(Along(center, side, 1), chip().jamType);
   PushFrom(center);
@@ -129,6 +134,7 @@ Routine CrossBomb::CrossSimpleMixRoutine() {
     }
     co_await Seconds(kMixSecondsPerCell);
   }
+  LetGo();
   chip().SetBusy(false);
   chip().HideChip();
 }
@@ -150,9 +156,18 @@ Routine CrossBomb::Sweeping(int2 center, std::span<const Side> lines, float seco
 
 void CrossBomb::Freez(int2 coord) {
   Chip* piece = ChipAt(coord);
-  if (piece == nullptr || !piece->destroyable) return;
+  if (piece == nullptr || !piece->destroyable || piece->busy()) return;
   // A branch takes the hit for its piece, which nothing would then let go.
-  if (dynamic_cast<const Branch*>(piece->slot->block.get()) == nullptr) piece->SetBusy(true);
+  if (dynamic_cast<const Branch*>(piece->slot->block.get()) != nullptr) return;
+  piece->SetBusy(true);
+  frozen_.emplace_back(piece);
+}
+
+void CrossBomb::LetGo() {
+  for (const Handle<Chip>& piece : std::exchange(frozen_, {})) {
+    // One that is going has its own hold on the flag.
+    if (piece && !piece->destroying) piece->SetBusy(false);
+  }
 }
 
 void CrossBomb::Crush(int2 coord, const std::string& jam) {

@@ -28,8 +28,14 @@ class CrossBomb : public Powerup {
   void LineMix(const Chip& secondary);
 
  private:
+  void OnDestroy() override { LetGo(); }
+
   // Holds the cell's piece still until the blast gets there.
-  static void Freez(int2 coord);
+  void Freez(int2 coord);
+  // Lets go of the pieces it holds still that the blast has not taken, which something else (a
+  // shuffle) moved out of its path: nothing would let go of them later. Runs when a blast ends,
+  // and when a bomb is taken away before its blast has.
+  void LetGo();
   static void Crush(int2 coord, const std::string& jam);
 
   Routine CrossMixRoutine();
@@ -38,6 +44,8 @@ class CrossBomb : public Powerup {
   Routine Sweeping(int2 center, std::span<const Side> lines, float secondsPerCell);
   // Destroys the children ("<prefix>Left" and so on) that point where this bomb does not.
   void TrimArms(Object& parent, const std::string& prefix) const;
+
+  std::vector<Handle<Chip>> frozen_;
 };
 
 }  // namespace lollimar
