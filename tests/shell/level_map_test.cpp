@@ -1,5 +1,7 @@
 #include "shell/map/level_map.h"
 
+#include <array>
+
 #include "board/levels/level.h"
 #include "board/view/field_area.h"
 #include "engine/animation/animator.h"
@@ -133,6 +135,25 @@ TEST_F(MapJourney, OnlyAShortStillPressOnAnOpenLevelOpensIt) {
     }
     EXPECT_EQ(FieldBackground::background->name(), "backgrounds/meadow");
     EXPECT_TRUE(Shows("Level 1"));
+  }
+}
+
+// A finger lifted and one put down in the next step are two taps, not a leap of the first finger.
+TEST_F(MapJourney, ATapRightAfterATapIsATapOfItsOwn) {
+  setup.options.platform = Platform::Android;
+  for (const bool levelFirst : {true, false}) {
+    Start();
+    const Vec2 level = SpotOf(1);
+    const Vec2 path = level + Vec2(0, 90);
+    ASSERT_EQ(Map().mapCamera->Pick(path), nullptr);
+    const Vec3 eye = Eye().object().position();
+    for (const Vec2 tap : levelFirst ? std::array{level, path} : std::array{path, level}) {
+      Point(Down, tap);
+      Point(Up, tap);
+    }
+    Wait(1);
+    EXPECT_EQ(Eye().object().position(), eye) << levelFirst;
+    EXPECT_EQ(Page(), "LevelSelectedPopup") << levelFirst;
   }
 }
 

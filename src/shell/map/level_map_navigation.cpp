@@ -50,6 +50,10 @@ void LevelMap::MobileNavigation() {
     if (drag) OnEndDrag();
     return;
   }
+  // Fingers that come down in the step after the last one was lifted make a press of their own:
+  // the last one is released first, so that its tap still counts and the leap to the new fingers
+  // is not taken for a flick.
+  if (drag && fingers.front().began) OnEndDrag();
   // A finger that came down on a widget does not take hold of the map by sliding off it.
   if (!drag && fingers.front().began) OnBeginDrag();
   if (!drag) return;
