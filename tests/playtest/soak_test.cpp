@@ -58,6 +58,7 @@ TEST_F(Violations, TheWatchSeesEachKind) {
   const std::pair<const char*, void (*)()> cases[] = {
       {"on purpose", [] { Log::Error("on purpose"); }},
       {"watchdog", [] { ++session().watchdogFirings; }},
+      {"count of moves", [] { session().movesCount = -1; }},
       {"count of spoon", [] { profile().inventory["spoon"] = -1; }},
       {"fell from level", [] { --profile().current_level; }},
       {"not saved", [] { profile().AddItem("spoon", 1); }},
@@ -74,6 +75,23 @@ TEST_F(Violations, TheWatchSeesEachKind) {
     cause();
     EXPECT_THAT([&] { Wait(30); }, ThrowsMessage<Failure>(HasSubstr(violation)));
   }
+}
+
+// A swap spends a move on a level of any limit, but the moves are the count of the attempt they
+// were spent in, not of the next level picked.
+TEST_F(Violations, MovesSpentOnATimedLevelAreNotCountedOnTheNext) {
+  Play({"r g b"}, R"("limitation": "Time", "limit": 30)");
+  Do("unlock 2");
+  playtest::Watch watch;
+  game().afterStep = [&watch] { watch.AfterStep(); };
+  session().movesCount = -6;  // as 36 swaps would leave it
+  Tap("Pause");
+  Tap("Home");
+  Do("level 2");
+  Settle();
+  EXPECT_EQ(Page(), "LevelSelectedPopup");
+  EXPECT_TRUE(Shows("22"));
+  EXPECT_FALSE(Shows("-6"));
 }
 
 TEST_F(Violations, APageWithNoWayOutIsOne) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "board/levels/level_profile.h"
 #include "engine/core/log.h"
@@ -35,14 +36,13 @@ void RequireNoneLower(const char* what, const UserProfile::PerLevel& before,
   }
 }
 
-void CheckCounts() {
+// `limitation` is that of the attempt whose counts the session holds.
+void CheckCounts(std::optional<Limitation> limitation) {
   const SessionAssistant& session = *SessionAssistant::main;
   if (session.watchdogFirings > 0) throw Failure("the watchdog fired");
   // A swap spends a move whatever the limit, so only where moves are the limit are they counted
   // down to nothing.
-  if (LevelProfile::main && LevelProfile::main->limitation == Limitation::Moves) {
-    RequireNotNegative("moves", session.movesCount);
-  }
+  if (limitation == Limitation::Moves) RequireNotNegative("moves", session.movesCount);
   RequireNotNegative("seconds", CeilToInt(session.timeLeft));
   RequireNotNegative("points", session._currentScore);
   RequireNotNegative("jellies", session.JellyChipsInField);
@@ -81,8 +81,9 @@ double Watch::minutes() const { return static_cast<double>(steps_) / kStepsPerSe
 void Watch::AfterStep() {
   ++steps_;
   NotePage();
+  NoteAttempt();
   CheckLog();
-  CheckCounts();
+  CheckCounts(attemptLimitation_);
   CheckProfile();
   CheckBoardAnswers();
 }
@@ -93,6 +94,14 @@ void Watch::NotePage() {
   page_ = CurrentPage();
   pages_.insert(page_);
   Log::Info("Step {}: the page {}", steps_, page_);
+}
+
+// The counts of an attempt stay in the session after it has ended, while the popup of a level with
+// another limit may already be open.
+void Watch::NoteAttempt() {
+  if (SessionAssistant::main->attemptOpen() && LevelProfile::main) {
+    attemptLimitation_ = LevelProfile::main->limitation;
+  }
 }
 
 void Watch::CheckLog() const {

@@ -2,10 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "profile/user_profile.h"
+
+namespace lollimar {
+enum class Limitation;
+}  // namespace lollimar
 
 namespace lollimar::playtest {
 
@@ -28,6 +33,7 @@ class Watch {
 
  private:
   void NotePage();
+  void NoteAttempt();
   void CheckLog() const;
   void CheckProfile();
   void CheckBoardAnswers();
@@ -41,6 +47,7 @@ class Watch {
   int purchases_ = 0;
   int boardEvents_ = 0;
   std::int64_t boardAliveAt_ = 0;
+  std::optional<Limitation> attemptLimitation_;  // of the latest attempt
 };
 
 }  // namespace lollimar::playtest
