@@ -149,12 +149,22 @@ float ToFloat(double number) {
   return static_cast<float>(number);
 }
 
-bool ToBool(std::int64_t number) { return number != 0; }
+// A bool is stored as 0 or 1. A row of that type that holds another number keeps it as an int, so
+// that a key asked for as a number gets it back, and asked for as a bool it is still true.
+PreferenceValue FromBoolRow(std::int64_t number) {
+  if (number == 0 || number == 1) return number == 1;
+  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+    return true;
+  }
+  return static_cast<int>(number);
+}
 
 // A real loses its fraction first, as it does in an int.
-bool ToBool(double number) {
+PreferenceValue FromBoolRow(double number) {
   if (!std::isfinite(number)) DoesNotFit(number, "bool");
-  return std::trunc(number) != 0;
+  const double whole = std::trunc(number);
+  if (!(std::abs(whole) < 0x1p62)) return true;
+  return FromBoolRow(static_cast<std::int64_t>(whole));
 }
 
 PreferenceValue ReadValue(const Statement& row, const std::string& type, int column) {
@@ -173,7 +183,7 @@ PreferenceValue ReadValue(const Statement& row, const std::string& type, int col
       [&type](auto number) -> PreferenceValue {
         if (type == "int") return ToInt(number);
         if (type == "float") return ToFloat(number);
-        return ToBool(number);
+        return FromBoolRow(number);
       },
       ReadNumber(row, column));
 }

@@ -158,6 +158,8 @@ TEST_F(DiskStorage, AnUnreadableValueCostsThatValueAlone) {
       {note, Row("note", "int", AsInteger(std::numeric_limits<std::int64_t>::max())), "note",
        std::nullopt, true},
       {rate, Row("rate", "float", AsReal(1e39)), "rate", std::nullopt, true},
+      // A bool row holds 0 or 1; another number that fits an int is kept for a getter of numbers.
+      {prize, Row("prize", "bool", AsInteger(8, 2)), "prize", 8, false},
       {motto, Row("motto", "bool", AsInteger(1LL << 32)), "motto", true, false},
       {motto, Row("motto", "bool", AsReal(0.5)), "motto", false, false},
       {motto, Row("motto", "bool", AsReal(-HUGE_VAL)), "motto", std::nullopt, true},

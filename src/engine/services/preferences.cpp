@@ -1,12 +1,48 @@
 #include "engine/services/preferences.h"
 
 #include <exception>
+#include <limits>
+#include <optional>
+#include <string>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 
 namespace lollimar {
+
+namespace {
+
+// A number reads in the kind asked for, whichever of the three it is stored as: a real is cut
+// toward zero for an int, and a bool is whether the number is not zero. Text and numbers never
+// stand for each other, and a real beyond an int's range reads as no int.
+template <class T>
+std::optional<T> As(const platform::PreferenceValue& value) {
+  return std::visit(
+      [](const auto& stored) -> std::optional<T> {
+        using Stored = std::decay_t<decltype(stored)>;
+        if constexpr (std::is_same_v<Stored, T>) {
+          return stored;
+        } else if constexpr (std::is_same_v<Stored, std::string> ||
+                             std::is_same_v<T, std::string>) {
+          return std::nullopt;
+        } else if constexpr (std::is_same_v<T, bool>) {
+          return stored != 0;
+        } else if constexpr (std::is_same_v<T, int> && std::is_same_v<Stored, float>) {
+          constexpr double kBelow = std::numeric_limits<int>::min() - 1.0;
+          constexpr double kAbove = std::numeric_limits<int>::max() + 1.0;
+          if (!(stored > kBelow && stored < kAbove)) return std::nullopt;
+          return static_cast<T>(stored);
+        } else {
+          return static_cast<T>(stored);
+        }
+      },
+      value);
+}
+
+}  // namespace
 
 Preferences& Prefs() { return Use<Preferences>(); }
 
@@ -15,8 +51,9 @@ Preferences::Preferences(platform::PreferenceStore& store) : store_(store), valu
 template <class T>
 T Preferences::Get(std::string_view key, T fallback) const {
   const auto found = values_.find(key);
-  const T* value = found != values_.end() ? std::get_if<T>(&found->second) : nullptr;
-  return value != nullptr ? *value : fallback;
+  if (found == values_.end()) return fallback;
+  std::optional<T> value = As<T>(found->second);
+  return value ? *std::move(value) : fallback;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }

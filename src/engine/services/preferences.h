@@ -17,7 +17,10 @@ class Preferences : public platform::Service {
   explicit Preferences(platform::PreferenceStore& store);
 
   bool HasKey(std::string_view key) const { return values_.contains(key); }
-  // A missing key, or one of another type, reads as the fallback.
+  // A missing key reads as the fallback. A number stored as an int, a float or a bool reads as the
+  // kind asked for: a float loses its fraction, toward zero, in an int, and any number that is not
+  // zero is true. Text asked for as a number, a number asked for as text, and a float beyond an
+  // int's range asked for as an int read as the fallback.
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
   bool GetBool(std::string_view key, bool fallback = false) const;
