@@ -31,8 +31,25 @@ constexpr const char* kSetUp = R"(
     CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type TEXT NOT NULL, value)
         WITHOUT ROWID;)";
 
+// The columns and keys of the table, and whether it has row ids, as text to compare two files by.
+constexpr const char* kShape = R"(
+    SELECT group_concat(quote(name) || ' ' || type || ' ' || "notnull" || ' ' || quote(dflt_value)
+                            || ' ' || pk || ' ' || hidden, ', ')
+           || (SELECT ' without row ids: ' || wr FROM pragma_table_list('preferences')
+                 WHERE schema = 'main')
+      FROM pragma_table_xinfo('preferences', 'main'))";
+
+constexpr const char* kRows = "SELECT key, type, value FROM preferences";
+// A table with row ids holds its rows in the order they were written.
+constexpr const char* kRowsAsWritten = "SELECT key, type, value FROM preferences ORDER BY rowid";
+
 // The file is not a save, or no longer one; as opposed to a disk that will not serve it just now.
 struct Damaged : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+// The file is a save that SQLite reads, but not a whole one: what it holds goes into a new file.
+struct NotWhole : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
@@ -188,16 +205,71 @@ PreferenceValue ReadValue(const Statement& row, const std::string& type, int col
       ReadNumber(row, column));
 }
 
-// Moves the file, and its log if it has one, to a name that is not taken.
+// Reads the rows in their order into the values, a later row of a key in place of an earlier one.
+// A value that cannot be read is left out, and logged with its key if asked.
+void ReadRows(Statement& rows, bool reportUnreadable, platform::PreferenceValues& values) {
+  while (rows.NextRow()) {
+    const std::string type = rows.Text(1);
+    try {
+      PreferenceValue value = ReadValue(rows, type, 2);
+      if (reportUnreadable && !IsKnown(type)) {
+        Log::Warning("Read the preference \"{}\" as {}: its type \"{}\" is none known",
+                     rows.Text(0), kTypeNames.at(value.index()), type);
+      }
+      values.insert_or_assign(rows.Text(0), std::move(value));
+    } catch (const Unreadable& why) {
+      if (reportUnreadable) {
+        Log::Warning("Skipped the preference \"{}\": {}", rows.Text(0), why.what());
+      }
+    }
+  }
+}
+
+std::string Shape(sqlite3* database) {
+  Statement shape(database, kShape);
+  return shape.NextRow() ? shape.Text(0) : std::string();
+}
+
+// The shape of the table as the game makes it, in a database of its own.
+std::string MadeShape() {
+  sqlite3* made = nullptr;
+  const int opened = sqlite3_open(":memory:", &made);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(made, sqlite3_close);
+  Check(made, opened);
+  Execute(made, kSetUp);
+  return Shape(made);
+}
+
+bool PassesIntegrityCheck(sqlite3* database) {
+  try {
+    Statement check(database, "PRAGMA integrity_check(1)");
+    return check.NextRow() && check.Text(0) == "ok";
+  } catch (const Damaged&) {
+    return false;
+  }
+}
+
+bool HasRowIds(sqlite3* database) {
+  Statement table(database,
+                  "SELECT wr FROM pragma_table_list('preferences') WHERE schema = 'main'");
+  return table.NextRow() && table.Integer(0) == 0;
+}
+
+// Moves the file, and its log if it has one.
+void Move(const fs::path& from, const fs::path& to) {
+  fs::rename(from, to);
+  const fs::path log = from.string() + "-wal";
+  if (fs::exists(log)) fs::rename(log, to.string() + "-wal");
+}
+
+// Moves the file, and its log, to a name that is not taken.
 fs::path SetAside(const fs::path& file) {
   fs::path aside;
   int number = 0;
   do {
     aside = fmt::format("{}.damaged-{}", file.string(), ++number);
   } while (fs::exists(aside));
-  fs::rename(file, aside);
-  const fs::path log = file.string() + "-wal";
-  if (fs::exists(log)) fs::rename(log, aside.string() + "-wal");
+  Move(file, aside);
   return aside;
 }
 
@@ -208,6 +280,10 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& file)
   try {
     try {
       Open(file);
+    } catch (const NotWhole& why) {
+      const platform::PreferenceValues kept = Salvage();
+      database_.reset();
+      Renew(file, kept, why.what());
     } catch (const Damaged& damage) {
       database_.reset();
       Log::Warning("The preferences file is damaged ({}) and was set aside as {}", damage.what(),
@@ -230,12 +306,13 @@ void SqlitePreferenceStore::Open(const fs::path& file) {
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   // The file itself may be written, so a refusal now comes from what its header says.
   const int setUp = sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr);
-  if (setUp == SQLITE_READONLY) throw Damaged("its header forbids writing");
+  if (setUp == SQLITE_READONLY) throw NotWhole("its header forbids writing");
   Check(database, setUp);
-  Statement check(database, "PRAGMA integrity_check(1)");
-  if (!check.NextRow() || check.Text(0) != "ok") throw Damaged("it fails its integrity check");
+  if (!PassesIntegrityCheck(database)) throw NotWhole("it fails its integrity check");
   // Asked again now that the header has been read, since that too can forbid writing.
-  if (sqlite3_db_readonly(database, "main") == 1) throw Damaged("its header forbids writing");
+  if (sqlite3_db_readonly(database, "main") == 1) throw NotWhole("its header forbids writing");
+  // A table without its unique key, say, would keep every write as a row of its own.
+  if (Shape(database) != MadeShape()) throw NotWhole("its table is not as the game makes it");
   Read(true);
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
@@ -244,23 +321,36 @@ platform::PreferenceValues SqlitePreferenceStore::Load() { return Read(false); }
 
 platform::PreferenceValues SqlitePreferenceStore::Read(bool reportUnreadable) {
   platform::PreferenceValues values;
-  Statement rows(database_.get(), "SELECT key, type, value FROM preferences");
-  while (rows.NextRow()) {
-    const std::string type = rows.Text(1);
-    try {
-      PreferenceValue value = ReadValue(rows, type, 2);
-      if (reportUnreadable && !IsKnown(type)) {
-        Log::Warning("Read the preference \"{}\" as {}: its type \"{}\" is none known",
-                     rows.Text(0), kTypeNames.at(value.index()), type);
-      }
-      values.emplace(rows.Text(0), std::move(value));
-    } catch (const Unreadable& why) {
-      if (reportUnreadable) {
-        Log::Warning("Skipped the preference \"{}\": {}", rows.Text(0), why.what());
-      }
-    }
+  Statement rows(database_.get(), kRows);
+  ReadRows(rows, reportUnreadable, values);
+  return values;
+}
+
+platform::PreferenceValues SqlitePreferenceStore::Salvage() {
+  platform::PreferenceValues values;
+  try {
+    Statement rows(database_.get(), HasRowIds(database_.get()) ? kRowsAsWritten : kRows);
+    ReadRows(rows, true, values);
+  } catch (const std::runtime_error& error) {
+    Log::Warning("The rest of the preferences file cannot be read: {}", error.what());
   }
   return values;
+}
+
+void SqlitePreferenceStore::Renew(const fs::path& file, const platform::PreferenceValues& kept,
+                                  std::string_view why) {
+  const fs::path fresh = file.string() + ".new";
+  // Left by a start that ended before it was done.
+  fs::remove(fresh);
+  fs::remove(fresh.string() + "-wal");
+  SqlitePreferenceStore(fresh).Commit({kept.begin(), kept.end()});
+  const fs::path aside = SetAside(file);
+  Move(fresh, file);
+  Log::Warning(
+      "The preferences file is not whole ({}): the {} values that could be read went into a "
+      "new one, and it was set aside as {}",
+      why, kept.size(), aside.string());
+  Open(file);
 }
 
 void SqlitePreferenceStore::Commit(const platform::PreferenceChanges& changes) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include "desktop/data_folder.h"
@@ -179,6 +181,84 @@ TEST_F(DiskStorage, AnUnreadableValueCostsThatValueAlone) {
     EXPECT_EQ(Logged("\"" + damage.key + "\""), damage.logged) << row;
   }
   EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+}
+
+// Runs the statements on the file as another program might.
+void RunSql(const std::filesystem::path& file, const char* statements) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, statements, nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(database);
+  sqlite3_close(database);
+}
+
+TEST_F(DiskStorage, ASaveThatIsNotWholeGivesBackWhatItHolds) {
+  const PreferenceValues saved{{"Profile_current_level", 8},
+                               {"Profile_inventory", "coin:300;spoon:9"s},
+                               {"Profile_name", "Ann"s},
+                               {"MutedSFX", true},
+                               {"SFX Volume", 0.5F}};
+  const auto header = [this](int offset) {
+    return [this, offset] {
+      std::string bytes = ReadFile(file);
+      bytes[offset] = 3;
+      std::ofstream(file, std::ios::binary) << bytes;
+    };
+  };
+  PreferenceValues renamed = saved;
+  renamed.emplace("profile_name", renamed.extract("Profile_name").mapped());
+  PreferenceValues later = saved;
+  later["Profile_inventory"] = "coin:448;spoon:9"s;
+  const struct {
+    std::string damage;
+    std::function<void()> make;
+    PreferenceValues reads;
+  } cases[] = {
+      // Each fails the integrity check, but every row still reads.
+      {"largest root page", header(52), saved},
+      {"bytes reserved on a page", header(20), saved},
+      {"first free page", header(32), saved},
+      {"free pages", header(36), saved},
+      {"incremental vacuum", header(64), saved},
+      {"a key whose first letter changed case", [this] { Change("Profile_name", "profile_name"); },
+       renamed},
+      // Its header forbids writing.
+      {"write version", header(18), saved},
+      // Every write would add a row of its own, of which the first would be read.
+      {"a table without its key",
+       [this] {
+         RunSql(file, R"(
+           CREATE TABLE copy (key TEXT, type TEXT NOT NULL, value);
+           INSERT INTO copy SELECT * FROM preferences;
+           DROP TABLE preferences;
+           ALTER TABLE copy RENAME TO preferences;
+           INSERT INTO preferences VALUES ('Profile_inventory', 'string', 'coin:448;spoon:9');)");
+       },
+       later},
+  };
+
+  for (const auto& damaged : cases) {
+    const LogCheck caseLog;
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directory(folder.path());
+    SqlitePreferenceStore(file).Commit({saved.begin(), saved.end()});
+    damaged.make();
+    const std::string bytes = ReadFile(file);
+    {
+      SqlitePreferenceStore store(file);
+      EXPECT_EQ(store.Load(), damaged.reads) << damaged.damage;
+      store.Commit({{"Profile_current_level", 9}});
+    }
+    const std::string aside = file.string() + ".damaged-1";
+    EXPECT_TRUE(ReadFile(aside) == bytes) << damaged.damage;
+    EXPECT_TRUE(Logged(aside)) << damaged.damage;
+
+    // The new file is whole, and keeps what is written to it.
+    PreferenceValues expected = damaged.reads;
+    expected["Profile_current_level"] = 9;
+    EXPECT_EQ(OnDisk(), expected) << damaged.damage;
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-2")) << damaged.damage;
+  }
 }
 
 TEST_F(DiskStorage, AFullDiskLeavesTheLastGoodSaveAndTheNextOneWorks) {
