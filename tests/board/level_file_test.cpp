@@ -50,6 +50,20 @@ TEST(LevelFile, DrawsItsCellsFromTheBottomLeft) {
   EXPECT_EQ(generator.teleport, int2(1, 0));
 }
 
+TEST(LevelFile, TakesEachRangeToItsEnd) {
+  const LevelProfile level = ReadLevel(LevelWith(R"(
+      "target": "Jelly",
+      "legend": {"j": {"chip": "SimpleChip", "color_id": 6, "jelly_level": 3},
+                 "#": {"block_type": "Block", "block_level": 2}},
+      "grid": ["j#"])"),
+                                       kVocabulary);
+
+  ASSERT_EQ(level.slots.size(), 2U);
+  EXPECT_EQ(level.slots[0].color_id, 6);
+  EXPECT_EQ(level.slots[0].jelly_level, 3);
+  EXPECT_EQ(level.slots[1].block_level, 2);
+}
+
 TEST(LevelFile, IsRefusedByFileAndMember) {
   const std::pair<const char*, const char*> cases[] = {
       {R"("grid": ["ooooooooooooo"])", "grid"},
@@ -62,6 +76,13 @@ TEST(LevelFile, IsRefusedByFileAndMember) {
       {R"("legend": {"o": {"block_type": "Wall"}})", "legend.o.block_type"},
       {R"("legend": {"o": {"block_level": -1}})", "legend.o.block_level"},
       {R"("legend": {"o": {"teleport": [1]}})", "legend.o.teleport"},
+      {R"("legend": {"o": {"color_id": -1}})", "legend.o.color_id: expected a number from 0 to 6"},
+      {R"("legend": {"o": {"color_id": 7}})", "legend.o.color_id: expected a number from 0 to 6"},
+      {R"("legend": {"o": {"jelly_level": -1}})", "legend.o.jelly_level"},
+      {R"("target": "Jelly", "legend": {"o": {"jelly_level": 4}})",
+       "legend.o.jelly_level: expected a number from 0 to 3"},
+      {R"("legend": {"o": {"block_type": "Block", "block_level": 3}})",
+       "legend.o.block_level: expected a number from 0 to 2"},
       {R"("colorCount": 0)", "colorCount"},
       {R"("colorCount": 7)", "colorCount"},
       {R"("firstStarScore": 0)", "firstStarScore"},

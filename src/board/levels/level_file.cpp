@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
+#include "board/blockers/blockers.h"
 #include "board/blockers/coatings.h"
 #include "engine/data/json.h"
 
@@ -28,10 +30,19 @@ void ReadName(const Json& value, const std::set<std::string>& known, std::string
   }
 }
 
-// The default is held to the bound too, since the bound may come from another member.
-void ReadAtLeast(const Json& owner, std::string_view member, std::int64_t least, int& field) {
+constexpr std::int64_t kNoMost = std::numeric_limits<int>::max();
+
+// The default is held to the bounds too, since a bound may come from another member.
+void ReadInRange(const Json& owner, std::string_view member, std::int64_t least, std::int64_t most,
+                 int& field) {
   owner.Read(member, field);
-  if (field < least) owner[member].Expected(fmt::format("a number of at least {}", least));
+  if (field >= least && field <= most) return;
+  owner[member].Expected(most == kNoMost ? fmt::format("a number of at least {}", least)
+                                         : fmt::format("a number from {} to {}", least, most));
+}
+
+void ReadAtLeast(const Json& owner, std::string_view member, std::int64_t least, int& field) {
+  ReadInRange(owner, member, least, kNoMost, field);
 }
 
 int2 ReadPosition(const Json& value) {
@@ -54,11 +65,11 @@ SlotSettings ReadCell(const Json& entry, const LevelVocabulary& vocabulary) {
   entry.Read("generator", cell.generator);
   if (entry.Has("teleport")) cell.teleport = ReadPosition(entry["teleport"]);
   ReadName(entry["chip"], vocabulary.pieces, cell.chip);
-  entry.Read("color_id", cell.color_id);
-  ReadAtLeast(entry, "jelly_level", 0, cell.jelly_level);
+  ReadInRange(entry, "color_id", 0, kColorCount, cell.color_id);
+  ReadInRange(entry, "jelly_level", 0, kJellyLayers, cell.jelly_level);
   ReadName(entry["jam"], {std::string(Jam::kTypeA), std::string(Jam::kTypeB)}, cell.jam);
   ReadName(entry["block_type"], vocabulary.blockers, cell.block_type);
-  ReadAtLeast(entry, "block_level", 0, cell.block_level);
+  ReadInRange(entry, "block_level", 0, Block::kLevels - 1, cell.block_level);
   entry.Read("tags", cell.tags);
   return cell;
 }
@@ -148,10 +159,7 @@ LevelProfile ReadLevel(const Json& file, const LevelVocabulary& vocabulary) {
   file.Read("chipLock", level.chipLock);
   file.Read("allowSquareMatch", level.allowSquareMatch);
   file.Read("ai_difficult", level.ai_difficult);
-  file.Read("colorCount", level.colorCount);
-  if (level.colorCount < 1 || level.colorCount > kColorCount) {
-    file["colorCount"].Expected("a number from 1 to 6");
-  }
+  ReadInRange(file, "colorCount", 1, kColorCount, level.colorCount);
   file.Read("stonePortion", level.stonePortion);
   if (level.stonePortion < 0 || level.stonePortion > 1) {
     file["stonePortion"].Expected("a number from 0 to 1");

@@ -14,6 +14,8 @@
 namespace lollimar {
 
 inline constexpr int kColorCount = 6;
+// The most layers of jelly a cell can have: each count has a look of its own.
+inline constexpr int kJellyLayers = 3;
 
 enum class FieldTarget { None, Jelly, Block, Color, SugarDrop, Jam };
 enum class Limitation { Moves, Time, Undefined };
@@ -34,9 +36,9 @@ struct SlotSettings {
   Side gravity = Side::Bottom;
   bool generator = false;
   int2 teleport = int2::Null;
-  std::string chip;  // a type of the piece catalogue; empty starts the cell empty
-  int color_id = 0;  // 0 is random, 1 to 6 a colour of the design
-  int jelly_level = 0;
+  std::string chip;     // a type of the piece catalogue; empty starts the cell empty
+  int color_id = 0;     // 0 is random, 1 to 6 a colour of the design
+  int jelly_level = 0;  // 0 to kJellyLayers
   std::string jam;
   std::string block_type;
   int block_level = 0;
