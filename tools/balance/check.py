@@ -114,11 +114,11 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     options = parser.parse_args()
 
+    numbers = level_files.numbers()
+    curve.refuse_levels_beyond(numbers)
     levels = []
     with ThreadPoolExecutor(options.jobs) as pool:
-        for level in pool.map(
-            lambda number: measure(number, options.games, options.seed), level_files.numbers()
-        ):
+        for level in pool.map(lambda number: measure(number, options.games, options.seed), numbers):
             print(level, flush=True)
             levels.append(level)
     for name, rate in area_means(levels):

@@ -1,5 +1,7 @@
 """How often the bot is meant to win each level."""
 
+import sys
+
 LEVELS_PER_AREA = 20
 AREAS = (
     "Lollipop Meadow",
@@ -20,6 +22,19 @@ WIN_PERCENT = (
     + [76, 56, 50, 60, 36] * 4
     + [66, 46, 42, 50, 32] * 4
 )
+
+# The tools judge only the levels that have both an aim and an area.
+LAST_LEVEL = min(len(WIN_PERCENT), len(AREAS) * LEVELS_PER_AREA)
+
+
+def refuse_levels_beyond(numbers):
+    """Stops a tool, before it plays a game, when a level lies beyond the curve."""
+    beyond = [str(number) for number in numbers if not 1 <= number <= LAST_LEVEL]
+    if beyond:
+        sys.exit(
+            f"tools/balance/curve.py covers levels 1 to {LAST_LEVEL} (an aim each in"
+            f" WIN_PERCENT, {LEVELS_PER_AREA} to an area of AREAS), not {', '.join(beyond)}"
+        )
 
 
 def win_rate(number):

@@ -88,8 +88,9 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     options = parser.parse_args()
 
+    numbers = options.levels or level_files.numbers()
+    curve.refuse_levels_beyond(numbers)
     with ThreadPoolExecutor(options.jobs) as pool:
-        numbers = options.levels or level_files.numbers()
         for line in pool.map(lambda number: tune(number, options.games), numbers):
             print(line, flush=True)
 
