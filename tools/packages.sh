@@ -17,6 +17,7 @@ test_packages=(
   clang-format
   clang-tidy-16 # the default one, 14, cannot read all of C++20
   sox libsox-fmt-base
+  sqlite3 # to damage a save as another program would
   xvfb xdotool
 )
 

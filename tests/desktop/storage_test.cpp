@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -183,13 +182,10 @@ TEST_F(DiskStorage, AnUnreadableValueCostsThatValueAlone) {
   EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
 }
 
-// Runs the statements on the file as another program might.
-void RunSql(const std::filesystem::path& file, const char* statements) {
-  sqlite3* database = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(database, statements, nullptr, nullptr, nullptr), SQLITE_OK)
-      << sqlite3_errmsg(database);
-  sqlite3_close(database);
+// Runs the statements on the file as another program does: SQLite's own shell.
+void RunSql(const std::filesystem::path& file, const std::string& statements) {
+  Process shell({"sqlite3", "-bail", file.string()}, statements);
+  EXPECT_EQ(shell.Wait(), 0) << shell.errors();
 }
 
 TEST_F(DiskStorage, ASaveThatIsNotWholeGivesBackWhatItHolds) {
