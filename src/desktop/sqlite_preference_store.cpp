@@ -255,11 +255,24 @@ bool HasRowIds(sqlite3* database) {
   return table.NextRow() && table.Integer(0) == 0;
 }
 
-// Moves the file, and its log if it has one.
+// Moves the file, and its log if it has one. The log goes first: a move cut off half-way then
+// leaves the file where it was, rather than a log beside no file, which SQLite would take for the
+// log of whatever file came to be there next.
 void Move(const fs::path& from, const fs::path& to) {
-  fs::rename(from, to);
   const fs::path log = from.string() + "-wal";
   if (fs::exists(log)) fs::rename(log, to.string() + "-wal");
+  fs::rename(from, to);
+}
+
+fs::path Renewal(const fs::path& file) { return file.string() + ".new"; }
+
+// A start cut off after it set a file that is not whole aside, and before the new one took its
+// place, leaves no file but the new one, which is only ever moved once it has been written in full.
+void FinishRenewal(const fs::path& file) {
+  const fs::path fresh = Renewal(file);
+  if (fs::exists(file) || !fs::exists(fresh)) return;
+  Move(fresh, file);
+  Log::Warning("The preferences file that an earlier start put together was moved into its place");
 }
 
 // Moves the file, and its log, to a name that is not taken.
@@ -268,7 +281,7 @@ fs::path SetAside(const fs::path& file) {
   int number = 0;
   do {
     aside = fmt::format("{}.damaged-{}", file.string(), ++number);
-  } while (fs::exists(aside));
+  } while (fs::exists(aside) || fs::exists(aside.string() + "-wal"));
   Move(file, aside);
   return aside;
 }
@@ -278,6 +291,7 @@ fs::path SetAside(const fs::path& file) {
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& file)
     : database_(nullptr, sqlite3_close) {
   try {
+    FinishRenewal(file);
     try {
       Open(file);
     } catch (const NotWhole& why) {
@@ -339,8 +353,8 @@ platform::PreferenceValues SqlitePreferenceStore::Salvage() {
 
 void SqlitePreferenceStore::Renew(const fs::path& file, const platform::PreferenceValues& kept,
                                   std::string_view why) {
-  const fs::path fresh = file.string() + ".new";
-  // Left by a start that ended before it was done.
+  const fs::path fresh = Renewal(file);
+  // Left by a start that ended before it was written in full.
   fs::remove(fresh);
   fs::remove(fresh.string() + "-wal");
   SqlitePreferenceStore(fresh).Commit({kept.begin(), kept.end()});

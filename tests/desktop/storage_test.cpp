@@ -257,6 +257,21 @@ TEST_F(DiskStorage, ASaveThatIsNotWholeGivesBackWhatItHolds) {
   }
 }
 
+// As a start leaves them when it is cut off between setting a file aside and putting the new one,
+// made from what the old one held, in its place.
+TEST_F(DiskStorage, ARenewalCutOffHalfWayIsFinishedByTheNextStart) {
+  const PreferenceValues kept{{"Profile_current_level", 8}, {"Profile_inventory", "coin:300"s}};
+  const std::filesystem::path fresh = file.string() + ".new";
+  SqlitePreferenceStore(fresh).Commit({kept.begin(), kept.end()});
+  const std::filesystem::path aside = file.string() + ".damaged-1";
+  std::ofstream(aside, std::ios::binary) << "the old file";
+
+  EXPECT_EQ(OnDisk(), kept);
+  EXPECT_FALSE(std::filesystem::exists(fresh));
+  EXPECT_EQ(ReadFile(aside), "the old file");
+  EXPECT_TRUE(Logged("moved into its place"));
+}
+
 TEST_F(DiskStorage, AFullDiskLeavesTheLastGoodSaveAndTheNextOneWorks) {
   DataFolder files(folder.path());
   SqlitePreferenceStore store(file);
