@@ -53,14 +53,14 @@ TEST(LevelFile, DrawsItsCellsFromTheBottomLeft) {
 TEST(LevelFile, TakesEachRangeToItsEnd) {
   const LevelProfile level = ReadLevel(LevelWith(R"(
       "target": "Jelly",
-      "legend": {"j": {"chip": "SimpleChip", "color_id": 6, "jelly_level": 3},
+      "legend": {"j": {"chip": "SimpleChip", "color_id": 6, "jelly_level": 5},
                  "#": {"block_type": "Block", "block_level": 2}},
       "grid": ["j#"])"),
                                        kVocabulary);
 
   ASSERT_EQ(level.slots.size(), 2U);
   EXPECT_EQ(level.slots[0].color_id, 6);
-  EXPECT_EQ(level.slots[0].jelly_level, 3);
+  EXPECT_EQ(level.slots[0].jelly_level, 5);
   EXPECT_EQ(level.slots[1].block_level, 2);
 }
 
@@ -79,8 +79,6 @@ TEST(LevelFile, IsRefusedByFileAndMember) {
       {R"("legend": {"o": {"color_id": -1}})", "legend.o.color_id: expected a number from 0 to 6"},
       {R"("legend": {"o": {"color_id": 7}})", "legend.o.color_id: expected a number from 0 to 6"},
       {R"("legend": {"o": {"jelly_level": -1}})", "legend.o.jelly_level"},
-      {R"("target": "Jelly", "legend": {"o": {"jelly_level": 4}})",
-       "legend.o.jelly_level: expected a number from 0 to 3"},
       {R"("legend": {"o": {"block_type": "Block", "block_level": 3}})",
        "legend.o.block_level: expected a number from 0 to 2"},
       {R"("colorCount": 0)", "colorCount"},

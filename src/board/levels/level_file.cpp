@@ -66,7 +66,7 @@ SlotSettings ReadCell(const Json& entry, const LevelVocabulary& vocabulary) {
   if (entry.Has("teleport")) cell.teleport = ReadPosition(entry["teleport"]);
   ReadName(entry["chip"], vocabulary.pieces, cell.chip);
   ReadInRange(entry, "color_id", 0, kColorCount, cell.color_id);
-  ReadInRange(entry, "jelly_level", 0, kJellyLayers, cell.jelly_level);
+  ReadAtLeast(entry, "jelly_level", 0, cell.jelly_level);
   ReadName(entry["jam"], {std::string(Jam::kTypeA), std::string(Jam::kTypeB)}, cell.jam);
   ReadName(entry["block_type"], vocabulary.blockers, cell.block_type);
   ReadInRange(entry, "block_level", 0, Block::kLevels - 1, cell.block_level);

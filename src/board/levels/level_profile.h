@@ -14,8 +14,6 @@
 namespace lollimar {
 
 inline constexpr int kColorCount = 6;
-// The most layers of jelly a cell can have: each count has a look of its own.
-inline constexpr int kJellyLayers = 3;
 
 enum class FieldTarget { None, Jelly, Block, Color, SugarDrop, Jam };
 enum class Limitation { Moves, Time, Undefined };
@@ -38,7 +36,7 @@ struct SlotSettings {
   int2 teleport = int2::Null;
   std::string chip;     // a type of the piece catalogue; empty starts the cell empty
   int color_id = 0;     // 0 is random, 1 to 6 a colour of the design
-  int jelly_level = 0;  // 0 to kJellyLayers
+  int jelly_level = 0;  // layers; from three up they look like three
   std::string jam;
   std::string block_type;
   int block_level = 0;
