@@ -255,35 +255,48 @@ bool HasRowIds(sqlite3* database) {
   return table.NextRow() && table.Integer(0) == 0;
 }
 
-// Moves the file, and its log if it has one. The log goes first: a move cut off half-way then
-// leaves the file where it was, rather than a log beside no file, which SQLite would take for the
-// log of whatever file came to be there next.
-void Move(const fs::path& from, const fs::path& to) {
-  const fs::path log = from.string() + "-wal";
-  if (fs::exists(log)) fs::rename(log, to.string() + "-wal");
-  fs::rename(from, to);
-}
+fs::path LogOf(const fs::path& file) { return file.string() + "-wal"; }
 
-fs::path Renewal(const fs::path& file) { return file.string() + ".new"; }
-
-// A start cut off after it set a file that is not whole aside, and before the new one took its
-// place, leaves no file but the new one, which is only ever moved once it has been written in full.
-void FinishRenewal(const fs::path& file) {
-  const fs::path fresh = Renewal(file);
-  if (fs::exists(file) || !fs::exists(fresh)) return;
-  Move(fresh, file);
-  Log::Warning("The preferences file that an earlier start put together was moved into its place");
-}
-
-// Moves the file, and its log, to a name that is not taken.
-fs::path SetAside(const fs::path& file) {
+fs::path FreeName(const fs::path& file) {
   fs::path aside;
   int number = 0;
   do {
     aside = fmt::format("{}.damaged-{}", file.string(), ++number);
-  } while (fs::exists(aside) || fs::exists(aside.string() + "-wal"));
-  Move(file, aside);
+  } while (fs::exists(aside) || fs::exists(LogOf(aside)));
   return aside;
+}
+
+// Moves the file, and its log, to a name that is not taken. The log is copied before the file is
+// moved and dropped after, so that a move cut off at any point leaves each log beside its own file
+// or a copy of it there, and nothing set aside is ever written over.
+fs::path SetAside(const fs::path& file) {
+  const fs::path aside = FreeName(file);
+  const bool logged = fs::exists(LogOf(file));
+  if (logged) fs::copy_file(LogOf(file), LogOf(aside));
+  fs::rename(file, aside);
+  if (logged) fs::remove(LogOf(file));
+  return aside;
+}
+
+fs::path Renewal(const fs::path& file) { return file.string() + ".new"; }
+
+// Puts right what a start cut off while it set a file aside leaves. A log without its file is the
+// set-aside file's, which has a copy of it: SQLite would take it for the log of the next file, so
+// it is set aside too. A new file without the old one was made from what that held, and is only
+// ever moved, without a log, once it has been written in full.
+void FinishSettingAside(const fs::path& file) {
+  if (fs::exists(file)) return;
+  if (fs::exists(LogOf(file))) {
+    const fs::path aside = LogOf(FreeName(file));
+    fs::rename(LogOf(file), aside);
+    Log::Warning("A log of the preferences file without its file was set aside as {}",
+                 aside.string());
+  }
+  if (fs::exists(Renewal(file))) {
+    fs::rename(Renewal(file), file);
+    Log::Warning(
+        "The preferences file that an earlier start put together was moved into its place");
+  }
 }
 
 }  // namespace
@@ -291,7 +304,7 @@ fs::path SetAside(const fs::path& file) {
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& file)
     : database_(nullptr, sqlite3_close) {
   try {
-    FinishRenewal(file);
+    FinishSettingAside(file);
     try {
       Open(file);
     } catch (const NotWhole& why) {
@@ -356,10 +369,12 @@ void SqlitePreferenceStore::Renew(const fs::path& file, const platform::Preferen
   const fs::path fresh = Renewal(file);
   // Left by a start that ended before it was written in full.
   fs::remove(fresh);
-  fs::remove(fresh.string() + "-wal");
+  fs::remove(LogOf(fresh));
   SqlitePreferenceStore(fresh).Commit({kept.begin(), kept.end()});
+  // Closing it folds its log into it, unless the disk refuses.
+  if (fs::exists(LogOf(fresh))) throw std::runtime_error("the new file could not be completed");
   const fs::path aside = SetAside(file);
-  Move(fresh, file);
+  fs::rename(fresh, file);
   Log::Warning(
       "The preferences file is not whole ({}): the {} values that could be read went into a "
       "new one, and it was set aside as {}",

@@ -257,19 +257,38 @@ TEST_F(DiskStorage, ASaveThatIsNotWholeGivesBackWhatItHolds) {
   }
 }
 
-// As a start leaves them when it is cut off between setting a file aside and putting the new one,
-// made from what the old one held, in its place.
-TEST_F(DiskStorage, ARenewalCutOffHalfWayIsFinishedByTheNextStart) {
+// As a start leaves them when it is cut off after it moved a file that is not whole aside, and
+// before the new one, made from what the old one held, took its place: with or without the old
+// one's log still where it was, a copy of it beside the file set aside.
+TEST_F(DiskStorage, ASettingAsideCutOffHalfWayIsFinishedByTheNextStart) {
   const PreferenceValues kept{{"Profile_current_level", 8}, {"Profile_inventory", "coin:300"s}};
   const std::filesystem::path fresh = file.string() + ".new";
-  SqlitePreferenceStore(fresh).Commit({kept.begin(), kept.end()});
   const std::filesystem::path aside = file.string() + ".damaged-1";
-  std::ofstream(aside, std::ios::binary) << "the old file";
+  const std::filesystem::path log = file.string() + "-wal";
+  for (const bool logLeft : {false, true}) {
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directory(folder.path());
+    SqlitePreferenceStore(fresh).Commit({kept.begin(), kept.end()});
+    std::ofstream(aside, std::ios::binary) << "the old file";
+    if (logLeft) {
+      // A live log holds what was written last, here of a file of its own.
+      const std::filesystem::path other = folder.path() / "other.db";
+      SqlitePreferenceStore store(other);
+      store.Commit({{"Profile_current_level", 9}});
+      std::filesystem::copy_file(other.string() + "-wal", log);
+      std::filesystem::copy_file(log, aside.string() + "-wal");
+    }
+    const std::string logBytes = logLeft ? ReadFile(log) : "";
 
-  EXPECT_EQ(OnDisk(), kept);
-  EXPECT_FALSE(std::filesystem::exists(fresh));
-  EXPECT_EQ(ReadFile(aside), "the old file");
-  EXPECT_TRUE(Logged("moved into its place"));
+    EXPECT_EQ(OnDisk(), kept) << logLeft;
+    EXPECT_FALSE(std::filesystem::exists(fresh)) << logLeft;
+    EXPECT_EQ(ReadFile(aside), "the old file") << logLeft;
+    EXPECT_TRUE(Logged("moved into its place")) << logLeft;
+    if (logLeft) {
+      EXPECT_TRUE(ReadFile(aside.string() + "-wal") == logBytes);
+      EXPECT_TRUE(ReadFile(file.string() + ".damaged-2-wal") == logBytes);
+    }
+  }
 }
 
 TEST_F(DiskStorage, AFullDiskLeavesTheLastGoodSaveAndTheNextOneWorks) {
