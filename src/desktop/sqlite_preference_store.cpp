@@ -180,7 +180,9 @@ PreferenceValue FromBoolRow(std::int64_t number) {
 PreferenceValue FromBoolRow(double number) {
   if (!std::isfinite(number)) DoesNotFit(number, "bool");
   const double whole = std::trunc(number);
-  if (!(std::abs(whole) < 0x1p62)) return true;
+  if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max()) {
+    return true;
+  }
   return FromBoolRow(static_cast<std::int64_t>(whole));
 }
 
@@ -339,7 +341,8 @@ void SqlitePreferenceStore::Open(const fs::path& file) {
   // Asked again now that the header has been read, since that too can forbid writing.
   if (sqlite3_db_readonly(database, "main") == 1) throw NotWhole("its header forbids writing");
   // A table without its unique key, say, would keep every write as a row of its own.
-  if (Shape(database) != MadeShape()) throw NotWhole("its table is not as the game makes it");
+  static const std::string kMadeShape = MadeShape();
+  if (Shape(database) != kMadeShape) throw NotWhole("its table is not as the game makes it");
   Read(true);
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
